@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// Pixels in memory: four bytes each (red, green, blue, alpha), rows from the top.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> bytes = {};
+};
+
+/// What a picture is multiplied by when it is drawn.
+struct Tint {
+  Colour colour = {};
+  int opacity = 255;
+};
+
+/// A picture of known size. Its pixels are made only when a renderer first shows it, and are not
+/// kept here, so a game that is not drawn decodes nothing.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  Texture(Size size, std::function<Image()> decode) : size_(size), decode_(std::move(decode)) {}
+
+  Size size() const { return size_; }
+  /// With premultiplied alpha. Empty when the picture turns out to be broken.
+  Image decode() const { return decode_(); }
+
+ private:
+  Size size_;
+  std::function<Image()> decode_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace engine

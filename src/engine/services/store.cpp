@@ -1,0 +1,88 @@
+#include "engine/services/store.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/services/files.h"
+#include "engine/services/log.h"
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+bool is_int(const json& value) {
+  if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+  return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+bool is_bool(const json& value) { return value.is_boolean(); }
+
+bool has_table(const json& document, const char* name, bool (*is_value)(const json&)) {
+  const auto table = document.find(name);
+  return table != document.end() && table->is_object() &&
+         std::all_of(table->begin(), table->end(), is_value);
+}
+
+template <class Value>
+Value look_up(const std::map<std::string, Value>& table, const std::string& key) {
+  const auto found = table.find(key);
+  return found == table.end() ? Value{} : found->second;
+}
+
+/// Says whether the table changed.
+template <class Value>
+bool assign(std::map<std::string, Value>& table, const std::string& key, Value value) {
+  const auto [entry, is_new] = table.try_emplace(key, value);
+  return std::exchange(entry->second, value) != value || is_new;
+}
+
+}  // namespace
+
+Store::Store(const fs::path& folder) {
+  if (folder.empty()) return;
+  file_ = folder / "progress.json";
+  std::error_code error;
+  if (fs::exists(file_, error) && !load()) set_aside();
+}
+
+int Store::get_int(const std::string& key) const { return look_up(ints_, key); }
+
+bool Store::get_bool(const std::string& key) const { return look_up(bools_, key); }
+
+void Store::set_int(const std::string& key, int value) { changed_ |= assign(ints_, key, value); }
+
+void Store::set_bool(const std::string& key, bool value) { changed_ |= assign(bools_, key, value); }
+
+void Store::save() {
+  if (!std::exchange(changed_, false) || file_.empty()) return;
+  const json document{{"ints", ints_}, {"bools", bools_}};
+  if (!write_file_atomically(file_, document.dump(2) + "\n") && !std::exchange(warned_, true)) {
+    warn("cannot write " + file_.string() + "; progress will not be kept");
+  }
+}
+
+bool Store::load() {
+  const json document = json::parse(read_file(file_), nullptr, /*allow_exceptions=*/false);
+  if (!has_table(document, "ints", is_int) || !has_table(document, "bools", is_bool)) return false;
+  document["ints"].get_to(ints_);
+  document["bools"].get_to(bools_);
+  return true;
+}
+
+void Store::set_aside() {
+  std::error_code error;
+  fs::path refuge;
+  for (int number = 1; refuge.empty() || fs::exists(refuge, error); ++number) {
+    refuge = file_.string() + ".damaged-" + std::to_string(number);
+  }
+  fs::rename(file_, refuge, error);
+  if (error) {
+    warn(file_.string() + " is damaged and cannot be moved; progress will not be kept");
+    file_.clear();
+  } else {
+    warn(file_.string() + " was damaged and is now " + refuge.filename().string());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// Whole numbers and flags that outlast the run, kept as one JSON file.
+class Store {
+ public:
+  /// Loads the store of that folder; an empty path keeps nothing. A damaged file is set aside, and
+  /// the store starts afresh.
+  explicit Store(const std::filesystem::path& folder);
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store() { save(); }
+
+  /// An absent key reads as 0 or false.
+  int get_int(const std::string& key) const;
+  bool get_bool(const std::string& key) const;
+  void set_int(const std::string& key, int value);
+  void set_bool(const std::string& key, bool value);
+
+  /// Writes the file, whole and atomically, if anything has changed. The engine calls it after each
+  /// frame. A failure warns once, and play goes on.
+  void save();
+
+ private:
+  bool load();
+  void set_aside();
+
+  std::filesystem::path file_;
+  std::map<std::string, int> ints_;
+  std::map<std::string, bool> bools_;
+  bool changed_ = false;
+  bool warned_ = false;
+};
+
+}  // namespace engine
