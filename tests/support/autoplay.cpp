@@ -1,0 +1,38 @@
+#include "support/autoplay.h"
+
+#include <stdexcept>
+
+namespace quillobar {
+namespace {
+constexpr Seconds kPatience = 30min;
+
+const Routine& routine_of(const std::string& scene) {
+  static const std::map<std::string, Routine> kRoutines{
+      {"bag_pack_view", bag_pack_routine()},
+  };
+  const auto found = kRoutines.find(scene);
+  if (found == kRoutines.end()) throw std::runtime_error("there is no routine for " + scene);
+  return found->second;
+}
+}  // namespace
+
+void Autoplay::step() {
+  // Behind the shade of either view, a gesture could only hit that view's button by accident.
+  if (!child_.continue_if_asked() && !Child::sees("ZQ_black part.png")) {
+    const Routine& routine = routine_of(Child::scene_name());
+    routine[next_++ % routine.size()](child_);
+  }
+  child_.wait(0.7s);
+}
+
+void Autoplay::finish_level() {
+  const Seconds start = child_.time();
+  while (!Child::sees_level_complete()) {
+    if (child_.time() - start > kPatience) {
+      throw std::runtime_error(Child::scene_name() + " cannot be finished");
+    }
+    step();
+  }
+}
+
+}  // namespace quillobar

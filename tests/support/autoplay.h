@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/child.h"
+
+namespace quillobar {
+
+/// One thing that a child might try in a scene. It ends with no finger down, and is harmless and
+/// quick when it is not that thing's turn.
+using Gesture = std::function<void(Child&)>;
+/// Gestures that finish a scene when they are tried round and round, from whatever state it is in.
+using Routine = std::vector<Gesture>;
+
+// routines/
+Routine bag_pack_routine();
+
+/// Plays activities by ordinary touches, knowing nothing of their state but what can be seen.
+class Autoplay {
+ public:
+  explicit Autoplay(Child& child) : child_(child) {}
+
+  /// Tries the next gesture of the top scene's routine, or presses Continue, and waits a little.
+  void step();
+  /// Steps until the level-complete view can be left. Throws std::runtime_error if it never can.
+  void finish_level();
+
+ private:
+  Child& child_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace quillobar

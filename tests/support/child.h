@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/sprite.h"
+#include "replay/player.h"
+
+namespace quillobar {
+
+/// Whether the task-complete view never comes up between two tasks, or always does.
+enum class Gate { Open, Closed };
+
+/// The real assets, and a host whose interstitial is loaded, so that the splash is short.
+PlayerOptions usual_options(Gate gate = Gate::Open);
+
+/// Plays the real game the way a child does: by looking, listening and touching.
+///
+/// Points are in the space of the top scene's layer, so they hold under a banner too. What cannot
+/// be found or never happens is thrown as std::runtime_error.
+class Child : public Player {
+ public:
+  explicit Child(PlayerOptions options = usual_options()) : Player(std::move(options)) {}
+
+  // --- Looking and listening ---
+
+  /// The top scene's nodes of a kind, depth first in the order they were added.
+  template <class Kind = Sprite>
+  static std::vector<const Kind*> all() {
+    std::vector<const Kind*> found;
+    visit([&](const Node& node) {
+      if (const auto* match = dynamic_cast<const Kind*>(&node)) found.push_back(match);
+    });
+    return found;
+  }
+  /// The sprites that have that picture now, seen or not.
+  static std::vector<const Sprite*> sprites(std::string_view image);
+  /// The first of them.
+  static const Sprite& sprite(std::string_view image);
+  /// True if some of it is on the screen, and it is neither hidden nor transparent.
+  static bool sees(const Node& node);
+  static bool sees(std::string_view image);
+  static bool sees_particles(std::string_view file);
+  static Vec2 centre_of(const Node& node);
+  static Vec2 centre_of(std::string_view image) { return centre_of(sprite(image)); }
+  /// Where the hint hand's fingertip is, if the hand is shown.
+  static std::optional<Vec2> fingertip();
+
+  static std::vector<std::string> loops() { return audio().audible_loops(); }
+  /// Since the start or the last forget_events(). Host calls are spelled as by Event::call().
+  std::vector<std::string> names_of(Event::Kind kind) const;
+  int times_heard(std::string_view sound) const;
+
+  /// Writes `name`.png to the folder in QUILLOBAR_SHOTS, if that is set.
+  void snapshot(const std::string& name);
+
+  // --- Touching: only move() and what is made of it takes time, a frame a move ---
+
+  void down(Vec2 point, int finger = 0);
+  void move(Vec2 point, int finger = 0);
+  /// Lifts the finger where it is.
+  void up(int finger = 0);
+  void touch(TouchPhase phase, Vec2 point, int finger = 0);
+  void tap(Vec2 point);
+  void tap(std::string_view image) { tap(centre_of(image)); }
+  /// Moves the finger that is down in a straight line.
+  void slide_to(Vec2 point);
+  void drag(Vec2 from, Vec2 to);
+  void drag(std::string_view image, Vec2 to) { drag(centre_of(image), to); }
+  /// Wiggles the finger that is down around a point, for that many moves.
+  void rub(Vec2 point, int moves);
+  void press_key() { engine().key_released(); }
+
+  // --- Finding the way ---
+
+  /// Waits frame by frame, and gives how long it took.
+  Seconds wait_until(const std::function<bool()>& happened, Seconds patience = 30s);
+  Seconds wait_for_scene(std::string_view name, Seconds patience = 30s);
+  /// Waits for the hint hand, pressing Continue if the task-complete view comes first, and then a
+  /// moment more for touches to be unlocked.
+  void wait_for_hint();
+  /// Presses Continue if it is there, and says so.
+  bool continue_if_asked();
+  static bool sees_level_complete();
+
+  /// From the splash or the main menu.
+  void open_level_list();
+  /// From there or the level list.
+  void open_level(int level);
+
+ private:
+  static const Node& layer();
+  static void visit(const std::function<void(const Node&)>& visitor, const Node* node = nullptr);
+
+  std::map<int, Vec2> fingers_;
+};
+
+}  // namespace quillobar

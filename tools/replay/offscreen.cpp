@@ -1,0 +1,54 @@
+#include "replay/offscreen.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace quillobar {
+namespace {
+
+bool make_current(EGLDisplay display, int width, int height,
+                  const engine::ContextAttributes& attributes) {
+  // clang-format off
+  const std::array wanted{
+      EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,   EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+      EGL_RED_SIZE,     attributes.red,    EGL_GREEN_SIZE,      attributes.green,
+      EGL_BLUE_SIZE,    attributes.blue,   EGL_ALPHA_SIZE,      attributes.alpha,
+      EGL_DEPTH_SIZE,   attributes.depth,  EGL_STENCIL_SIZE,    attributes.stencil,
+      EGL_SAMPLES,      attributes.samples, EGL_NONE};
+  // clang-format on
+  EGLConfig config = nullptr;
+  EGLint found = 0;
+  if (!eglInitialize(display, nullptr, nullptr) ||
+      !eglChooseConfig(display, wanted.data(), &config, 1, &found) || found == 0) {
+    return false;
+  }
+
+  const std::array size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+  const std::array version{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  EGLSurface surface = eglCreatePbufferSurface(display, config, size.data());
+  EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, version.data());
+  return surface && context && eglMakeCurrent(display, surface, surface, context);
+}
+
+}  // namespace
+
+OffscreenContext::OffscreenContext(int width, int height,
+                                   const engine::ContextAttributes& attributes)
+    : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
+  if (!make_current(display_, width, height, attributes)) {
+    eglTerminate(display_);
+    throw std::runtime_error(
+        "no off-screen OpenGL ES 3.0; install libegl-mesa0 and libgl1-mesa-dri");
+  }
+}
+
+OffscreenContext::~OffscreenContext() {
+  eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  eglTerminate(display_);
+  eglReleaseThread();
+}
+
+}  // namespace quillobar

@@ -1,0 +1,90 @@
+#include "replay/player.h"
+
+#include <cxxabi.h>
+
+#include <cmath>
+#include <thread>
+
+#include "app/game_application.h"
+#include "bridge/plumera.h"
+
+namespace quillobar {
+
+std::string Event::call() const {
+  std::string text = name;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    text += i == 0 ? '(' : ',';
+    text += std::to_string(arguments[i]);
+  }
+  return arguments.empty() ? text : text + ')';
+}
+
+Player::Player(PlayerOptions options) : Player(std::move(options), load_library()) {}
+
+Player::Player(PlayerOptions options, Application& application)
+    : options_(std::move(options)),
+      application_(application),
+      engine_(application,
+              {.asset_folder = options_.assets,
+               .data_folder = options_.data,
+               .surface = {static_cast<float>(options_.width), static_cast<float>(options_.height)},
+               .audio_device = *audio_device_,
+               .host = *this,
+               .observer = *this,
+               .random = seeded_random(options_.seed)}) {}
+
+void Player::wait(Seconds duration) {
+  for (auto left = std::max(std::llround(duration / kFrame), 1LL); left > 0; --left) {
+    ++frames_;
+    engine_.advance(kFrame);
+  }
+}
+
+void Player::notify(Reward reward) {
+  std::jthread([reward] {
+    switch (reward) {
+      case Reward::Loaded: return Plumera::PlumeraOnRewardADLoaded();
+      case Reward::Failed: return Plumera::PlumeraOnRewardAdFailedToLoad();
+      case Reward::Earned: return Plumera::PlumeraOnUserEarnedReward();
+    }
+  }).join();
+}
+
+std::string Player::scene_name() {
+  const Scene* scene = stage().top();
+  if (!scene) return {};
+  const Node& layer = *scene->children().front();
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(typeid(layer).name(), nullptr, nullptr, nullptr), std::free);
+  const std::string name = readable.get();
+  return name.substr(name.rfind(':') + 1);
+}
+
+int Player::draw() {
+  if (!context_)
+    context_.emplace(options_.width, options_.height, application_.context_attributes());
+  if (!renderer_) renderer_.emplace();
+  const int draw_calls = renderer_->draw(engine_.frame(), viewport());
+  Renderer::finish();
+  return draw_calls;
+}
+
+Image Player::screenshot() {
+  draw();
+  return Renderer::read_pixels(viewport());
+}
+
+void Player::record(Event::Kind kind, std::string name, bool loop) {
+  events_.push_back({time(), kind, std::move(name), loop});
+}
+
+std::string Player::call(const HostMethod& method, std::span<const int> arguments) {
+  record(Event::Kind::Host, method.name);
+  events_.back().arguments.assign(arguments.begin(), arguments.end());
+
+  auto answer = options_.answers.find(events_.back().call());
+  if (answer == options_.answers.end()) answer = options_.answers.find(method.name);
+  return answer == options_.answers.end() ? "" : answer->second;
+}
+
+}  // namespace quillobar

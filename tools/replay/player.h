@@ -1,0 +1,97 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "replay/offscreen.h"
+
+namespace quillobar {
+
+using namespace engine;
+
+/// Something that the game did.
+struct Event {
+  enum class Kind { Scene, Sound, Music, Host, Missing, End };
+
+  Seconds time;
+  Kind kind;
+  /// Of the layer's class, the asset or the host's method.
+  std::string name = {};
+  bool loop = false;
+  std::vector<int> arguments = {};
+
+  /// A host call as it is written in answers: "MoreCall(4)", or just "bannerHeight".
+  std::string call() const;
+};
+
+struct PlayerOptions {
+  std::uint32_t seed = 1;
+  std::filesystem::path assets = {};
+  /// Empty keeps nothing.
+  std::filesystem::path data = {};
+  int width = 768;
+  int height = 1024;
+  /// What the host says, by call ("MoreCall(4)") or for all calls of a method ("MoreCall").
+  std::map<std::string, std::string> answers = {};
+};
+
+/// Runs the real game without a window: on a fixed clock, with seeded random numbers, and with a
+/// host that records its calls. The same options and calls give the same events.
+class Player : private Observer, private HostPort {
+ public:
+  enum class Reward { Loaded, Failed, Earned };
+  static constexpr Seconds kFrame = 1s / 60.0;
+
+  /// Starts the game, at its splash.
+  explicit Player(PlayerOptions options);
+  /// Starts some other application.
+  Player(PlayerOptions options, Application& application);
+
+  /// Runs that many frames, rounded, and at least one.
+  void wait(Seconds duration);
+  /// Sends the advertising layer's notification from a thread of its own.
+  static void notify(Reward reward);
+  /// Changes what the host says from now on.
+  void answer(const std::string& call, const std::string& text) { options_.answers[call] = text; }
+  /// For touches, the key, and going to the background.
+  Engine& engine() { return engine_; }
+
+  Seconds time() const { return kFrame * static_cast<double>(frames_); }
+  const std::vector<Event>& events() const { return events_; }
+  void forget_events() { events_.clear(); }
+  /// The class of the top scene's layer; empty once the game has ended.
+  static std::string scene_name();
+
+  /// Draws the frame to the end, and answers the number of draw calls. The first use opens OpenGL,
+  /// and throws std::runtime_error if it cannot.
+  int draw();
+  Image screenshot();
+
+ private:
+  void record(Event::Kind kind, std::string name, bool loop = false);
+  void scene_shown(const Scene&) override { record(Event::Kind::Scene, scene_name()); }
+  void sound_started(const std::string& name, bool loop) override {
+    record(Event::Kind::Sound, name, loop);
+  }
+  void music_started(const std::string& name) override { record(Event::Kind::Music, name); }
+  void asset_missing(const std::string& name) override { record(Event::Kind::Missing, name); }
+  void game_ended() override { record(Event::Kind::End, ""); }
+  std::string call(const HostMethod& method, std::span<const int> arguments) override;
+
+  Viewport viewport() const { return {0, 0, options_.width, options_.height}; }
+
+  PlayerOptions options_;
+  std::int64_t frames_ = 0;
+  std::vector<Event> events_;
+  Application& application_;
+  std::unique_ptr<AudioDevice> audio_device_ = open_silent_device();
+  Engine engine_;
+  std::optional<OffscreenContext> context_;
+  std::optional<Renderer> renderer_;
+};
+
+}  // namespace quillobar
