@@ -39,16 +39,16 @@ OffscreenContext::OffscreenContext(int width, int height,
                                    const engine::ContextAttributes& attributes)
     : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
   if (!make_current(display_, width, height, attributes)) {
-    eglTerminate(display_);
     throw std::runtime_error(
         "no off-screen OpenGL ES 3.0; install libegl-mesa0 and libgl1-mesa-dri");
   }
 }
 
+// The display stays open for the next context: closing it would unload the whole driver.
 OffscreenContext::~OffscreenContext() {
+  eglDestroySurface(display_, eglGetCurrentSurface(EGL_DRAW));
+  eglDestroyContext(display_, eglGetCurrentContext());
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-  eglTerminate(display_);
-  eglReleaseThread();
 }
 
 }  // namespace quillobar

@@ -5,7 +5,7 @@ namespace {
 constexpr TapHint kTapPhone{{583.2, 158.6}, {571.2, 156.8}};
 }  // namespace
 
-bag_pack_view::bag_pack_view() : Activity({.icon_ad_level = 1}), Layout{*this} {
+bag_pack_view::bag_pack_view() : Activity({.icon_ad_level = 1}), Layout{.layer = *this} {
   add_hint_hand();
   tap_hint_after(0s, kTapPhone);
 }
