@@ -1,12 +1,14 @@
 #include "shell/level_map.h"
 
 #include "activities/mother/bag_pack/bag_pack_view.h"
+#include "activities/mother/check_up/mommy_check_up.h"
 
 namespace quillobar {
 
 ScenePtr createLevelScene(int level) {
   switch (level) {
     case 1: return bag_pack_view::createScene();
+    case 2: return mommy_check_up::createScene();
     default: return nullptr;
   }
 }
