@@ -1,0 +1,104 @@
+#include "engine/engine_test.h"
+#include "engine/scene/progress_bar.h"
+#include "engine/ui/scroll_view.h"
+
+namespace quillobar {
+namespace {
+
+class Drawing : public EngineTest {
+ protected:
+  /// The drawn colour at a point of the window.
+  std::array<int, 3> at(int x, int y) {
+    if (shot.bytes.empty()) shot = player.screenshot();
+    const std::uint8_t* pixel = &shot.bytes[((shot.height - 1 - y) * shot.width + x) * 4UL];
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+  static Sprite* blue(Node& parent, Vec2 position, const Look& look = {}) {
+    return parent.add_sprite("blue.png", position, look);
+  }
+
+  Image shot;
+};
+
+MATCHER_P3(IsColour, red, green, blue, "") {
+  return std::max({std::abs(arg[0] - red), std::abs(arg[1] - green), std::abs(arg[2] - blue)}) <= 3;
+}
+const auto kRed = IsColour(255, 0, 0);
+const auto kBlue = IsColour(0, 0, 255);
+const auto kBlack = IsColour(0, 0, 0);
+
+TEST_F(Drawing, OrderGoesByGlobalOrderThenZThenAdding) {
+  Sprite* raised_and_lowered = red({100, 100}, {.z = 3});
+  blue(layer(), {100, 100});
+  raised_and_lowered->set_z(0);
+  blue(layer(), {300, 100}, {.z = 1});
+  red({300, 100});
+  blue(*red({500, 100}), {50, 25}, {.z = -1});
+  blue(layer(), {100, 300}, {.z = -9})->set_global_order(1);
+  red({100, 300}, {.z = 9});
+
+  EXPECT_THAT(at(100, 100), kBlue);
+  EXPECT_THAT(at(300, 100), kBlue);
+  EXPECT_THAT(at(500, 100), kRed);
+  EXPECT_THAT(at(100, 300), kBlue);
+}
+
+TEST_F(Drawing, VisibilityPassesToChildrenAndOpacityDoesNot) {
+  blue(*red({100, 100}, kHidden), {50, 25});
+  blue(*red({300, 100}, {.opacity = 0}), {50, 25});
+  red({500, 100});
+  blue(layer(), {500, 100}, {.opacity = 128});
+
+  EXPECT_THAT(at(100, 100), kBlack);
+  EXPECT_THAT(at(300, 100), kBlue);
+  EXPECT_THAT(at(260, 100), kBlack);
+  EXPECT_THAT(at(500, 100), IsColour(127, 0, 128));
+}
+
+TEST_F(Drawing, AScrollViewClips) {
+  auto* view = layer().add<ScrollView>({300, 300}, {}, ScrollView::Axis::Horizontal, Size{200, 200},
+                                       Size{900, 200});
+  view->container().add_sprite("red.png", {200, 100});
+  blue(layer(), {500, 300});
+
+  EXPECT_THAT(at(399, 300), kRed);
+  EXPECT_THAT(at(400, 300), kBlack);
+  EXPECT_THAT(at(500, 300), kBlue);
+}
+
+TEST_F(Drawing, BarsFillFromTheirOwnEdge) {
+  using enum ProgressBar::Fill;
+  for (const auto& [fill, x] : {std::pair{Rightwards, 100.f}, {Upwards, 300}, {FromTopLeft, 500}}) {
+    layer().add<ProgressBar>({x, 100}, {.anchor = {0, 0}}, "red.png", fill)->set_percent(40);
+  }
+  for (const auto& [x, y] : {std::pair{139, 149}, {399, 119}, {539, 130}}) EXPECT_THAT(at(x, y), kRed);
+  for (const auto& [x, y] : {std::pair{140, 100}, {300, 120}, {540, 149}, {500, 129}}) {
+    EXPECT_THAT(at(x, y), kBlack);
+  }
+}
+
+TEST_F(Drawing, PicturesKeepTheirPlaceInsideTransparentMarginsAndLeaveNoFringe) {
+  // A blue square at the top left, in transparent green that must never show.
+  paint("corner.png", {200, 200}, [](int x, int y) { return x < 50 && y < 50 ? 0xffffU : 0xff0000U; });
+  layer().add_sprite("corner.png", {200.5, 200});
+  layer().add_sprite("corner.png", {500, 200})->set_flipped(true);
+
+  EXPECT_THAT(at(125, 275), kBlue);
+  EXPECT_THAT(at(150, 275), IsColour(0, 0, 128));
+  EXPECT_THAT(at(125, 125), kBlack);
+  EXPECT_THAT(at(575, 275), kBlue);
+}
+
+TEST_F(Drawing, APictureAtAQuarterOfItsSizeStaysSmooth) {
+  paint("lines.png", {256, 256}, [](int x, int) { return x % 4 == 0 ? 0xffffffffU : 0xffU; });
+  layer().add_sprite("lines.png", {300, 300}, {.scale = 0.25});
+  for (int x = 280; x < 320; ++x) EXPECT_THAT(at(x, 300), IsColour(64, 64, 64));
+}
+
+TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
+  for (float x = 0; x < 700; x += 7) blue(layer(), {x, 100});
+  EXPECT_EQ(player.draw(), 1);
+}
+
+}  // namespace
+}  // namespace quillobar

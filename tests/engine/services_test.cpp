@@ -1,0 +1,108 @@
+#include "engine/engine_test.h"
+#include "engine/services/files.h"
+
+namespace quillobar {
+namespace {
+namespace fs = std::filesystem;
+
+using Sounds = EngineTest;
+
+TEST_F(Sounds, ResumeAllWakesOnlyWhatPauseAllStopped) {
+  audio().loop("a.mp3");
+  const SoundId paused = audio().loop("b.mp3");
+  audio().pause(paused);
+  audio().loop_paused("c.mp3");
+  audio().pause_all();
+  EXPECT_THAT(audio().audible_loops(), IsEmpty());
+
+  audio().resume_all();
+  EXPECT_THAT(audio().audible_loops(), ElementsAre("a.mp3"));
+  audio().resume(paused);
+  EXPECT_THAT(audio().audible_loops(), ElementsAre("a.mp3", "b.mp3"));
+}
+
+TEST_F(Sounds, AnIdThatIsOverNeverReachesAnotherSound) {
+  const SoundId over = audio().loop("a.mp3");
+  audio().stop_all();
+  audio().loop("b.mp3");
+  for (const SoundId id : {over, SoundId::None}) {
+    audio().resume(id);
+    audio().pause(id);
+    audio().stop(id);
+  }
+  EXPECT_THAT(audio().audible_loops(), ElementsAre("b.mp3"));
+}
+
+TEST_F(Sounds, VolumesCapAtOne) {
+  struct Device : AudioDevice {
+    bool load_effect(const std::string&, const std::string&) override { return false; }
+    void start(SoundId, const std::string&, Playing) override {}
+    void set_paused(SoundId, bool) override {}
+    void stop(SoundId) override {}
+    bool is_over(SoundId) const override { return true; }
+    bool start_music(std::string) override { return false; }
+    void set_volumes(float music, float effects) override { volumes = {music, effects}; }
+    void set_suspended(bool) override {}
+    Vec2 volumes;
+  } device;
+  Observer nobody;
+  Audio(device, assets(), nobody).set_volumes(0.4, 1.2);
+  EXPECT_EQ(device.volumes, (Vec2{0.4, 1}));
+}
+
+TEST(Storage, ValuesOutlastTheRunAndAreWrittenOnlyAfterAChange) {
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.path() / "not" / "there";
+  {
+    Store store(folder);
+    store.set_int("count", -7);
+    store.set_bool("flag", true);
+    EXPECT_FALSE(fs::exists(folder)) << "setting does not write";
+  }
+
+  Store store(folder);
+  EXPECT_EQ(store.get_int("count"), -7);
+  EXPECT_TRUE(store.get_bool("flag"));
+  EXPECT_EQ(store.get_int("absent"), 0);
+
+  fs::remove(folder / "progress.json");
+  store.set_int("count", -7);
+  store.save();
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
+  const ScratchFolder scratch;
+  int number = 0;
+  for (const std::string damage :
+       {"", R"({"bools": {}, "ints": {"count": 3)", "\xff\xfe junk", "[3]", R"({"count": 3})",
+        R"({"bools": {}, "ints": {"count": "3"}})", R"({"bools": {}, "ints": {"count": 3.5}})",
+        R"({"bools": {}, "ints": {"count": 4294967299}})",
+        R"({"bools": {"flag": 1}, "ints": {"count": 3}})"}) {
+    scratch.write("progress.json", damage);
+    Store store(scratch.path());
+    EXPECT_EQ(store.get_int("count"), 0) << damage;
+    store.set_int("count", 1);
+    store.save();
+
+    const fs::path refuge = scratch.path() / ("progress.json.damaged-" + std::to_string(++number));
+    EXPECT_TRUE(fs::exists(refuge));
+    EXPECT_EQ(read_file(refuge), damage);
+  }
+}
+
+TEST(Storage, AFolderThatCannotBeWrittenWarnsOnce) {
+  const ScratchFolder scratch;
+  scratch.write("a file", "");
+  Store store(scratch.path() / "a file" / "folder");
+  testing::internal::CaptureStderr();
+  for (int count = 1; count <= 3; ++count) {
+    store.set_int("count", count);
+    store.save();
+  }
+  EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+  EXPECT_EQ(store.get_int("count"), 3);
+}
+
+}  // namespace
+}  // namespace quillobar
