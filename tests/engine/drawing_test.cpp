@@ -71,7 +71,8 @@ TEST_F(Drawing, BarsFillFromTheirOwnEdge) {
   for (const auto& [fill, x] : {std::pair{Rightwards, 100.f}, {Upwards, 300}, {FromTopLeft, 500}}) {
     layer().add<ProgressBar>({x, 100}, {.anchor = {0, 0}}, "red.png", fill)->set_percent(40);
   }
-  for (const auto& [x, y] : {std::pair{139, 149}, {399, 119}, {539, 130}}) EXPECT_THAT(at(x, y), kRed);
+  for (const auto& [x, y] : {std::pair{139, 149}, {399, 119}, {539, 130}})
+    EXPECT_THAT(at(x, y), kRed);
   for (const auto& [x, y] : {std::pair{140, 100}, {300, 120}, {540, 149}, {500, 129}}) {
     EXPECT_THAT(at(x, y), kBlack);
   }
@@ -79,7 +80,8 @@ TEST_F(Drawing, BarsFillFromTheirOwnEdge) {
 
 TEST_F(Drawing, PicturesKeepTheirPlaceInsideTransparentMarginsAndLeaveNoFringe) {
   // A blue square at the top left, in transparent green that must never show.
-  paint("corner.png", {200, 200}, [](int x, int y) { return x < 50 && y < 50 ? 0xffffU : 0xff0000U; });
+  paint("corner.png", {200, 200},
+        [](int x, int y) { return x < 50 && y < 50 ? 0xffffU : 0xff0000U; });
   layer().add_sprite("corner.png", {200.5, 200});
   layer().add_sprite("corner.png", {500, 200})->set_flipped(true);
 

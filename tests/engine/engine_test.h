@@ -21,8 +21,8 @@ class EngineTest : public testing::Test {
   };
 
   EngineTest() {
-    paint("red.png", {100, 50}, [](int, int) { return 0xff0000ff; });
-    paint("blue.png", {40, 40}, [](int, int) { return 0x0000ffff; });
+    paint("red.png", {100, 50}, [](int, int) { return 0xff0000ffU; });
+    paint("blue.png", {40, 40}, [](int, int) { return 0x0000ffffU; });
     for (const char* sound : {"a.mp3", "b.mp3", "c.mp3"}) folder.write(sound, "ID3");
     std::filesystem::copy(QUILLOBAR_ASSETS "/arial.ttf", folder.path());
   }

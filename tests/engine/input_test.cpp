@@ -59,7 +59,8 @@ TEST_F(Touches, AreOfferedTopMostFirstUntilSwallowedAndFollowedOnlyByThoseWhoCla
   touch(Ended, {1, 1}, 3);
   touch(Ended, {1, 1}, 7);
   touch(Ended, {1, 1}, 7);
-  EXPECT_THAT(log, ElementsAre("global", "shares", "swallows", "shares lifts 7", "swallows lifts 7"));
+  EXPECT_THAT(log,
+              ElementsAre("global", "shares", "swallows", "shares lifts 7", "swallows lifts 7"));
 }
 
 TEST_F(Touches, AButtonEndsOnlyWhenTheFingerLiftsOnIt) {

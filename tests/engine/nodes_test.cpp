@@ -121,7 +121,8 @@ TEST_F(Nodes, WhatIsMissingOrBrokenIsReportedAndTheGameGoesOn) {
   folder.write("junk.plist", "<plist><dict>");
   folder.write("junk.mp3", "junk");
   folder.write("junk.ttf", "junk");
-  for (const char* image : {"absent.png", "cut.png", "../red.png"}) layer().add_sprite(image, {9, 9});
+  for (const char* image : {"absent.png", "cut.png", "../red.png"})
+    layer().add_sprite(image, {9, 9});
   layer().add<Particles>({9, 9}, {}, "junk.plist");
   layer().add<Label>({9, 9}, {}, "text", TextStyle{"junk.ttf", 20});
   audio().loop("junk.mp3");

@@ -59,8 +59,9 @@ TEST(Script, ListsNodesAndTakesScreenshots) {
 }
 
 TEST(Script, ALineThatCannotBeCarriedOutChangesNothing) {
-  for (const std::string line : {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "down 1",
-                                 "down 1 2 x", "reward soon", "draw 0", "shot /no/such/folder.png"}) {
+  for (const std::string line :
+       {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "down 1", "down 1 2 x", "reward soon",
+        "draw 0", "shot /no/such/folder.png"}) {
     const auto [all_well, lines] = replay(line + "\n");
     EXPECT_FALSE(all_well) << line;
     EXPECT_TRUE(lines.back().contains("error")) << line;

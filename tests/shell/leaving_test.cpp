@@ -72,19 +72,31 @@ struct Exit {
 
 TEST_F(Leaving, EveryExitTellsTheHostAndEitherResumesOrDiscardsTheActivityWithItsLoops) {
   const std::vector<Exit> exits{
-      {true, "zq_setting_Resume.png", "Noisy",
+      {true,
+       "zq_setting_Resume.png",
+       "Noisy",
        {"bannerAdTop", "hideNativeAds", "rectangleBannerHide", "hideBannerAd", "isIconLoaded"}},
-      {true, "zq_setting_Close.png", "Noisy",
+      {true,
+       "zq_setting_Close.png",
+       "Noisy",
        {"bannerAdTop", "rectangleBannerHide", kHideIconAd, "hideBannerAd", "isIconLoaded"}},
-      {true, "zq_setting_Home.png", "main_screen",
+      {true,
+       "zq_setting_Home.png",
+       "main_screen",
        {"interstitialAd", "rectangleBannerHide", "hideNativeAds", "hideBannerAd"}},
-      {true, "Level_Screen_1.png", "bag_pack_view",
+      {true,
+       "Level_Screen_1.png",
+       "bag_pack_view",
        {"rectangleBannerHide", "interstitialAd", "bannerAdTop", kHideIconAd, "rectangleBannerHide",
         "hideBannerAd"}},
       {false, "Exit_No_New.png", "Noisy", {"rectangleBannerHide", "bannerAdTop", kHideIconAd}},
-      {false, "Exit_Yes_New.png", "LevelScreen_New",
+      {false,
+       "Exit_Yes_New.png",
+       "LevelScreen_New",
        {"interstitialAd", "rectangleBannerHide", kHideIconAd, "hideBanner"}},
-      {false, "Level_Screen_1.png", "bag_pack_view",
+      {false,
+       "Level_Screen_1.png",
+       "bag_pack_view",
        {"interstitialAd", "bannerAdTop", kHideIconAd, "rectangleBannerHide"}}};
 
   for (const Exit& exit : exits) {

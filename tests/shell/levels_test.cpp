@@ -14,7 +14,9 @@ using enum Event::Kind;
 
 constexpr const char* kHideIconAd = "showIconAd(0,1024,0,0)";
 
-const Sprite& picture_of(int level) { return Child::sprite(numbered("Level_Screen_%d.png", level)); }
+const Sprite& picture_of(int level) {
+  return Child::sprite(numbered("Level_Screen_%d.png", level));
+}
 
 bool is_new(int level) { return picture_of(level).children().front()->visible(); }
 
@@ -53,7 +55,8 @@ TEST(LevelList, TheHostMayMovePicturesToOtherSlots) {
   }
   child.open_level_list();
   int level = 0;
-  for (const Vec2 slot : {Vec2{518, 1070}, {218, 1070}, {218, 1070}, {518, 770}, {218, 470}, {518, 470}}) {
+  for (const Vec2 slot :
+       {Vec2{518, 1070}, {218, 1070}, {218, 1070}, {518, 770}, {218, 470}, {518, 470}}) {
     EXPECT_EQ(picture_of(++level).position(), slot) << level;
   }
 }

@@ -47,8 +47,12 @@ TEST(MainMenu, TellsTheHostInOrderAndSendsTheIconAdInPixels) {
 }
 
 TEST(MainMenu, ReadsTheSecondsBetweenAdvertisementsLeniently) {
-  for (const auto& [answer, seconds] : {std::pair{"", 60}, {"45", 45}, {" +45s", 45}, {"-3", -3},
-                                        {"soon", 60}, {"99999999999", 60}}) {
+  for (const auto& [answer, seconds] : {std::pair{"", 60},
+                                        {"45", 45},
+                                        {" +45s", 45},
+                                        {"-3", -3},
+                                        {"soon", 60},
+                                        {"99999999999", 60}}) {
     Child child;
     child.answer("MoreCall(4)", answer);
     child.wait_for_scene("main_screen");
