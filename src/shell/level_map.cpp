@@ -2,6 +2,7 @@
 
 #include "activities/mother/bag_pack/bag_pack_view.h"
 #include "activities/mother/check_up/mommy_check_up.h"
+#include "activities/mother/mom_bath/mom_bath_view.h"
 
 namespace quillobar {
 
@@ -9,6 +10,7 @@ ScenePtr createLevelScene(int level) {
   switch (level) {
     case 1: return bag_pack_view::createScene();
     case 2: return mommy_check_up::createScene();
+    case 6: return mom_bath_view::createScene();
     default: return nullptr;
   }
 }

@@ -10,6 +10,7 @@ const Routine& routine_of(const std::string& scene) {
   static const std::map<std::string, Routine> kRoutines{
       {"bag_pack_view", bag_pack_routine()},
       {"mommy_check_up", check_up_routine()},
+      {"mom_bath_view", mom_bath_routine()},
   };
   const auto found = kRoutines.find(scene);
   if (found == kRoutines.end()) throw std::runtime_error("there is no routine for " + scene);

@@ -13,6 +13,7 @@ using Routine = std::vector<Gesture>;
 // routines/
 Routine bag_pack_routine();
 Routine check_up_routine();
+Routine mom_bath_routine();
 
 /// Plays activities by ordinary touches, knowing nothing of their state but what can be seen.
 class Autoplay {

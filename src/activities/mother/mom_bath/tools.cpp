@@ -1,0 +1,66 @@
+// What the seven tool tasks share: one tool at a time is offered, taken, worked with and let go.
+#include "activities/mother/mom_bath/mom_bath_view.h"
+
+namespace quillobar {
+namespace {
+constexpr Vec2 kBarInView{392.4, 39.7};
+constexpr Vec2 kBarAway{392.4, -460.3};
+}  // namespace
+
+void mom_bath_view::offer(const Tool& next_tool, Work its_work, Seconds hint_delay) {
+  tool_step = ToolStep::Take;
+  tool = &next_tool;
+  work = its_work;
+  hint_after(hint_delay, tool->hint);
+  unlock_after(hint_delay + 0.1s);
+}
+
+/// Like take(), for things that can be caught on their way home or before their hint has come.
+/// Flights add up, so one that went on in the hand could carry the thing off the screen for good.
+bool mom_bath_view::catch_hold_of(const Tool& wanted) {
+  if (!take(wanted)) return false;
+  cancel_pending_hint();
+  wanted.sprite->stop_actions();
+  if (wanted.panel) wanted.sprite->set_position(wanted.home);
+  return true;
+}
+
+void mom_bath_view::take_tool() {
+  if (!catch_hold_of(*tool)) return;
+  tool_step = ToolStep::Work;
+  lock_for_good();
+}
+
+void mom_bath_view::drag_tool() {
+  tool->sprite->set_position(touch_point);
+  if (tool_step == ToolStep::Work) (this->*work)();
+}
+
+// A tool whose work is done is sent home once more, but cannot be taken again.
+void mom_bath_view::release_tool() {
+  const bool too_early = tool_step == ToolStep::Work;
+  tool_step = too_early ? ToolStep::Take : ToolStep::Waiting;
+  let_go(*tool, {.with_hint = too_early || tool == &soap_tool || tool == &lather_shower});
+}
+
+void mom_bath_view::end_work() {
+  tool_step = ToolStep::WorkDone;
+  hide_hint();
+  tool->stop_working();
+  chime_and_praise();
+}
+
+void mom_bath_view::end_rubbing(const Sprite* target) {
+  end_work();
+  burst("okicon.plist", target->position());
+  send_bar_out();
+  tool->put_back(0.5s);
+}
+
+void mom_bath_view::bring_bar_in(Seconds delay, Ease ease) const {
+  progress.frame->run(after(delay, play_sound("panel_come.mp3"), move_to(kBarInView, 1s, ease)));
+}
+
+void mom_bath_view::send_bar_out(Seconds delay) const { progress.fill_and_leave(delay, kBarAway); }
+
+}  // namespace quillobar
