@@ -32,15 +32,7 @@ class CheckUpPlay : public PlayThrough {
   }
 
   /// Does as the hand does, from the start of its way to the end, and keeps the finger down.
-  void follow_hint() {
-    child.wait_until([] { return !Child::fingertip(); });
-    child.wait_for_hint();
-    const Vec2 start = Child::fingertip().value_or(Vec2{});
-    child.wait(1.3s);
-    const Vec2 end = Child::fingertip().value_or(Vec2{});
-    child.down(start);
-    child.slide_to(end);
-  }
+  void follow_hint() { child.slide_to(child.take_what_the_hint_shows()); }
 
   /// Sets an instrument down and taps it, all as the hand shows.
   void place_and_tap(const std::string& shot) {

@@ -13,17 +13,6 @@ constexpr Vec2 kPauseButton{45, 941};
 
 int tasks_chimed(const Child& child) { return child.times_heard("coloring_selected.mp3"); }
 
-/// Puts a finger where the hint's fingertip starts, and gives where the fingertip ends.
-Vec2 take_what_the_hint_shows(Child& child) {
-  child.wait_until([] { return !Child::fingertip(); });
-  child.wait_for_hint();
-  const Vec2 start = Child::fingertip().value_or(Vec2{});
-  child.wait(1.3s);
-  const Vec2 end = Child::fingertip().value_or(Vec2{});
-  child.down(start);
-  return end;
-}
-
 /// Rubs until the task chimes, and gives the moves it took.
 int moves_to_finish(Child& child, Vec2 spot) {
   const int before = tasks_chimed(child);
@@ -54,14 +43,14 @@ class MomBathPlay : public PlayThrough {
   void rub_as_hinted(const std::string& shot, const char* handle, const char* loop, int moves) {
     child.wait_for_hint();
     let_go_too_early(handle, {-40, -60});
-    const Vec2 spot = take_what_the_hint_shows(child);
+    const Vec2 spot = child.take_what_the_hint_shows();
     EXPECT_THAT(Child::loops(), IsEmpty()) << shot;
     child.rub(spot, 150);
     EXPECT_THAT(Child::loops(), ElementsAre(loop)) << shot;
     snapshot(shot);
     child.up();
 
-    take_what_the_hint_shows(child);
+    child.take_what_the_hint_shows();
     EXPECT_EQ(150 + moves_to_finish(child, spot), moves) << shot;
     EXPECT_THAT(Child::loops(), IsEmpty()) << shot;
     child.up();
@@ -85,7 +74,7 @@ TEST_P(MomBathPlay, FromTheTapToTheLevelCompleteView) {
   child.wait_for_hint();
   snapshot("6-bath-02-flowers");
   let_go_too_early("flower_panel.png", {-100, 50});
-  child.slide_to(take_what_the_hint_shows(child));
+  child.slide_to(child.take_what_the_hint_shows());
   child.up();
   child.wait(1.5s);
   snapshot("6-bath-03-flowers-falling");
@@ -98,7 +87,7 @@ TEST_P(MomBathPlay, FromTheTapToTheLevelCompleteView) {
 
   child.wait_for_hint();
   let_go_too_early("shampoo_bootle_panel.png", {-40, -60});
-  child.slide_to(take_what_the_hint_shows(child));
+  child.slide_to(child.take_what_the_hint_shows());
   child.up();
   child.wait(0.9s);
   snapshot("6-bath-07-shampoo");
@@ -108,7 +97,7 @@ TEST_P(MomBathPlay, FromTheTapToTheLevelCompleteView) {
   snapshot("6-bath-08-soap-hand");
   EXPECT_EQ(child.times_heard("Dorvan_drop.mp3"), 3);
   let_go_too_early("hand_2.png", {100, 100});
-  take_what_the_hint_shows(child);
+  child.take_what_the_hint_shows();
   rub_bubbles(child, {}, 0, 8);
   snapshot("6-bath-09-lather");
   rub_bubbles(child, {}, 9, 24);
@@ -123,7 +112,7 @@ TEST_P(MomBathPlay, FromTheTapToTheLevelCompleteView) {
   child.wait_for_hint();
   snapshot("6-bath-10-lathered");
   let_go_too_early(kShower, {-40, -60});
-  take_what_the_hint_shows(child);
+  child.take_what_the_hint_shows();
   rub_bubbles(child, kShowerRose, 0, 6);
   snapshot("6-bath-11-lather-rinse");
   rub_bubbles(child, kShowerRose, 7, 24);
@@ -153,7 +142,7 @@ TEST(MomBath, ClosingTheTapTwiceHandsOverTwiceButOpensOnlyTheFlowers) {
   EXPECT_THAT(child.names_of(Event::Kind::Host), testing::Not(IsEmpty()))
       << "the gate was asked again";
 
-  child.slide_to(take_what_the_hint_shows(child));
+  child.slide_to(child.take_what_the_hint_shows());
   EXPECT_EQ(child.times_heard("chimes1.mp3"), 1);
 }
 
@@ -172,7 +161,7 @@ TEST(MomBath, AFinishedBrushGoesHomeAgainButNeitherFinishesTwiceNorIsHeardAfterA
   fill_the_tub(child);
   child.wait_for_hint();
   child.drag("flower_panel.png", kWater);
-  take_what_the_hint_shows(child);
+  child.take_what_the_hint_shows();
   child.rub(kFace, 238 + 10);
   child.up();
   EXPECT_EQ(child.times_heard("return_tool.mp3"), 1);
@@ -195,7 +184,7 @@ TEST(MomBath, MovesAndALiftInTheSteamersLastFrameFinishItOnce) {
   child.open_level(6);
   Autoplay autoplay(child);
   while (tasks_chimed(child) < 6) autoplay.step();
-  take_what_the_hint_shows(child);
+  child.take_what_the_hint_shows();
   for (int move = 0; move < 200; ++move) child.touch(TouchPhase::Moved, kFace);
   child.up();
 

@@ -154,6 +154,16 @@ void Child::wait_for_hint() {
   wait(0.4s);
 }
 
+Vec2 Child::take_what_the_hint_shows() {
+  wait_until([] { return !fingertip(); });
+  wait_for_hint();
+  const Vec2 start = fingertip().value_or(Vec2{});
+  wait(1.3s);
+  const Vec2 end = fingertip().value_or(Vec2{});
+  down(start);
+  return end;
+}
+
 bool Child::continue_if_asked() {
   if (!has_grown_in("zq_task_Continue.png")) return false;
   tap("zq_task_Continue.png");

@@ -79,6 +79,8 @@ class Child : public Player {
   /// Waits for the hint hand, pressing Continue if the task-complete view comes first, and then a
   /// moment more for touches to be unlocked.
   void wait_for_hint();
+  /// Watches the hand go its way, puts a finger down where that starts, and gives where it ends.
+  Vec2 take_what_the_hint_shows();
   /// Presses Continue if it is there, and says so.
   bool continue_if_asked();
   static bool sees_level_complete();
