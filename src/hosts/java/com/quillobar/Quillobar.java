@@ -1,0 +1,51 @@
+package com.quillobar;
+
+/**
+ * The game, as its host drives it. Call {@code System.loadLibrary("quillobar")} first, and then
+ * these methods from the thread that owns the GL context.
+ */
+public final class Quillobar {
+  public static final int TOUCH_BEGAN = 0;
+  public static final int TOUCH_MOVED = 1;
+  public static final int TOUCH_ENDED = 2;
+  public static final int TOUCH_CANCELLED = 3;
+
+  private Quillobar() {}
+
+  /** Where the assets lie, and where progress is kept (null: nowhere). Before the first surface. */
+  public static native void setFolders(String assets, String data);
+
+  /** The context wanted: bits of red, green, blue, alpha, depth and stencil, then the samples. */
+  public static native int[] contextAttributes();
+
+  /**
+   * A new OpenGL ES 3.0 context is current. The first launches the game; after a lost context, the
+   * game goes on where it was.
+   *
+   * @return false if the game has ended or cannot be shown; standard error then says why not
+   */
+  public static native boolean surfaceCreated(int width, int height);
+
+  /** The surface has a new size in pixels, under the same context. */
+  public static native void surfaceChanged(int width, int height);
+
+  /**
+   * Moves the game on and draws it, unless it is paused. The host swaps the buffers.
+   *
+   * @param nanoTime the frame's time on a steady clock, such as {@link System#nanoTime}
+   * @return false once the game has ended itself
+   */
+  public static native boolean drawFrame(long nanoTime);
+
+  /** One of the TOUCH_ phases of a finger, in pixels from the surface's top left. */
+  public static native void touch(int phase, int finger, float x, float y);
+
+  /** The Back key was released. */
+  public static native void keyReleased();
+
+  /** The host goes out of sight: the game saves, stands still and is silent. */
+  public static native void pause();
+
+  /** The host is back. */
+  public static native void resume();
+}

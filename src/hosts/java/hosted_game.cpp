@@ -1,0 +1,113 @@
+#include "hosts/java/hosted_game.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace quillobar {
+namespace {
+using namespace engine;
+
+/// Holds a flag up for as long as it lives.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+  ~Raised() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void HostedGame::set_folders(std::filesystem::path assets, std::filesystem::path data) {
+  asset_folder_ = std::move(assets);
+  data_folder_ = std::move(data);
+}
+
+void HostedGame::surface_created(int width, int height) {
+  if (is_busy_ || has_ended_) return;
+  // The old renderer goes first, or it would delete the new one's objects, which reuse its names.
+  renderer_.reset();
+  if (width <= 0 || height <= 0) throw std::runtime_error("the surface has no size");
+  renderer_.emplace();
+  surface_changed(width, height);
+  if (!engine_) launch();
+}
+
+void HostedGame::surface_changed(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  viewport_ = {0, 0, width, height};
+  if (engine_) window().set_pixels(pixels());
+}
+
+void HostedGame::launch() {
+  if (!std::filesystem::is_directory(asset_folder_)) {
+    throw std::runtime_error("no asset folder at \"" + asset_folder_.string() + '"');
+  }
+  const Raised busy(is_busy_);
+  audio_device_ = open_sound_device();
+  audio_device_->set_suspended(is_paused_);
+  engine_.emplace(application_, Platform{.asset_folder = asset_folder_,
+                                         .data_folder = data_folder_,
+                                         .surface = pixels(),
+                                         .audio_device = *audio_device_,
+                                         .host = host_,
+                                         .observer = nobody_,
+                                         .random = system_random()});
+  if (is_paused_) set_paused(true);
+}
+
+void HostedGame::play(const auto& step) {
+  if (!engine_ || is_busy_) return;
+  const Raised busy(is_busy_);
+  step(*engine_);
+  if (!engine_->has_ended()) return;
+
+  // The renderer stays: the context need not be current now, and takes its objects with it.
+  has_ended_ = true;
+  engine_.reset();
+  audio_device_.reset();
+}
+
+void HostedGame::draw_frame(std::chrono::nanoseconds now) {
+  play([&](Engine& game) {
+    if (!renderer_ || !window().is_animating()) return;
+    const auto before = std::exchange(last_frame_, now).value_or(now);
+    game.advance(std::max(Seconds(now) - Seconds(before), Seconds::zero()));
+    renderer_->draw(game.frame(), viewport_);
+  });
+}
+
+void HostedGame::touch(TouchPhase phase, int finger, Vec2 pixel) {
+  play([&](Engine& game) {
+    // A finger that slides off the surface must not take a tool out of sight.
+    const Vec2 inside{std::clamp(pixel.x, 0.f, pixels().x), std::clamp(pixel.y, 0.f, pixels().y)};
+    game.touch(phase, {finger, window().from_pixels(inside)});
+  });
+}
+
+void HostedGame::key_released() {
+  play([](Engine& game) { game.key_released(); });
+}
+
+void HostedGame::set_paused(bool paused) {
+  is_paused_ = paused;
+  last_frame_.reset();
+  if (!engine_) return;
+
+  audio_device_->set_suspended(paused);
+  if (paused) {
+    engine_->enter_background();
+  } else {
+    engine_->enter_foreground();
+  }
+}
+
+Size HostedGame::pixels() const {
+  return {static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)};
+}
+
+}  // namespace quillobar

@@ -1,0 +1,153 @@
+package com.quillobar.test;
+
+import static com.quillobar.test.Check.expectEqual;
+import static java.nio.charset.StandardCharsets.UTF_8;
+
+import com.quillobar.HostBanner;
+import com.quillobar.Quillobar;
+import com.sdk.plumera.PlumeraRewardedAdmob;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.net.URL;
+import java.net.URLClassLoader;
+import java.util.Arrays;
+import java.util.List;
+import java.util.Set;
+import java.util.TreeSet;
+
+/** Every call between the game and Java, made directly through native/probe.cpp. */
+final class Bridges {
+  private static final String NO_ANSWERS = "||false|false|0";
+
+  private static native void tellEverything();
+
+  private static native byte[] askEverything();
+
+  /** A round is seven queries. */
+  private static native int referencesLeftBy(int rounds, int leaksOnPurpose);
+
+  private static native void listen();
+
+  private static native String heard();
+
+  private static Surface launch() {
+    Surface surface = Surface.launch("java_probe", null);
+    Host.calls.clear();
+    return surface;
+  }
+
+  private static String understood() {
+    return new String(askEverything(), UTF_8);
+  }
+
+  static void everyMethodArrives() {
+    launch();
+    Quillobar.surfaceChanged(1080, 1920);
+    tellEverything();
+    askEverything();
+    expectEqual(
+        List.of(
+            "shareLink", "Review_Popup", "AppOpenMethod", "showSponsorAdsMethod",
+            "showBannerAd", "hideBannerAd", "showNativeAds", "hideNativeAds",
+            "PlumeraConsent", "bannerAdTop", "hideBanner", "interstitialAd",
+            "showRectangleBanner[1]", "rectangleBannerHide",
+            "showIconAd[838, 776, 140, 187]", "showIconAd[0, 1920, 0, 0]",
+            "moreApps", "RewardVideoAD",
+            "Show_Level_call[7]", "Show_Level_call[7]", "MoreCall[4]", "MoreCall[4]",
+            "isIconLoaded", "isLoadinterstitialAd", "bannerHeight"),
+        Host.calls);
+  }
+
+  static void answers() {
+    launch();
+    Host.behaviour = call -> " " + Host.calls.size() + "th";
+    expectEqual(" 2th| 4th|false|false|7", understood());
+    Host.behaviour = call -> "YES";
+    expectEqual("YES|YES|true|true|0", understood());
+
+    String awkward = "YES\0 \u00e9 \ud83d\udc76";
+    Host.behaviour = call -> awkward;
+    expectEqual(awkward + "|" + awkward + "|false|false|0", understood());
+  }
+
+  static void badAnswers() {
+    launch();
+    Host.behaviour = call -> null;
+    expectNoAnswers();
+    Host.behaviour = Host.THROWING;
+    expectNoAnswers();
+  }
+
+  static void nothingIsAnswered() {
+    launch();
+    expectNoAnswers();
+  }
+
+  /** An exception left pending would be thrown here, as its native returns. */
+  private static void expectNoAnswers() {
+    expectEqual(NO_ANSWERS, understood());
+    expectEqual(0, referencesLeftBy(10, 0));
+  }
+
+  static void noReferenceIsLeft() {
+    launch();
+    expectEqual(3, referencesLeftBy(0, 3)); // or the count proves nothing
+    Host.behaviour = call -> call + " answered";
+    expectEqual(0, referencesLeftBy(1500, 0));
+  }
+
+  static void notifications() throws InterruptedException {
+    Surface surface = launch();
+    listen();
+    onAnotherThread(
+        HostBanner::onAdClickedBannerNative,
+        HostBanner::onAdClosedBannerNative,
+        HostBanner::onAdFailedToLoadBannerNative,
+        HostBanner::onAdImpressionBannerNative,
+        HostBanner::onAdLoadedBannerNative,
+        HostBanner::onAdOpenedBannerNative,
+        PlumeraRewardedAdmob::PlumeraOnRewardAdFailedToLoad,
+        PlumeraRewardedAdmob::PlumeraOnUserEarnedReward);
+    surface.frame();
+    expectEqual("failed earned (no locks)", heard());
+
+    onAnotherThread(PlumeraRewardedAdmob::PlumeraOnRewardADLoaded);
+    surface.frame();
+    expectEqual("failed earned loaded (locks)", heard());
+  }
+
+  private static void onAnotherThread(Runnable... calls) throws InterruptedException {
+    Thread thread = new Thread(() -> Arrays.stream(calls).forEach(Runnable::run));
+    thread.start();
+    thread.join();
+  }
+
+  /** The classes that we ship match the recording ones, and declare just what is exported. */
+  static void shippedClassesFit() throws Exception {
+    Set<String> natives = new TreeSet<>(Set.of("JNI_OnLoad"));
+    URL[] jar = {Check.BUILD.resolve("quillobar.jar").toUri().toURL()};
+    try (URLClassLoader loader = new URLClassLoader(jar, null)) {
+      for (String name :
+          List.of(
+              "com.quillobar.Quillobar", "com.quillobar.HostActivity",
+              "com.quillobar.HostBanner", "com.quillobar.HostNativeAd",
+              "com.sdk.plumera.PlumeraBridge", "com.sdk.plumera.PlumeraRewardedAdmob")) {
+        Class<?> shipped = loader.loadClass(name);
+        expectEqual(methodsOf(Class.forName(name)), methodsOf(shipped));
+        for (Method method : shipped.getDeclaredMethods()) {
+          if (!Modifier.isNative(method.getModifiers())) continue;
+          natives.add("Java_" + name.replace('.', '_') + "_" + method.getName());
+        }
+      }
+    }
+
+    String library = Check.BUILD.resolve("libquillobar.so").toString();
+    Process nm = new ProcessBuilder("nm", "--dynamic", "--defined-only", "-j", library).start();
+    String exports = new String(nm.getInputStream().readAllBytes(), UTF_8);
+    expectEqual(natives, new TreeSet<>(exports.lines().toList()));
+  }
+
+  private static List<String> methodsOf(Class<?> owner) {
+    return Arrays.stream(owner.getDeclaredMethods()).map(Method::toString).sorted().toList();
+  }
+}

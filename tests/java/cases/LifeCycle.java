@@ -1,0 +1,138 @@
+package com.quillobar.test;
+
+import static com.quillobar.test.Check.expect;
+import static com.quillobar.test.Check.expectEqual;
+
+import com.quillobar.Quillobar;
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Arrays;
+import java.util.List;
+import java.util.concurrent.CountDownLatch;
+
+/** What a host may do to the real library, in and out of turn. */
+final class LifeCycle {
+  static void beforeTheSurface() throws IOException {
+    System.loadLibrary("quillobar");
+    expectEqual("[8, 8, 8, 8, 24, 8, 0]", Arrays.toString(Quillobar.contextAttributes()));
+    Surface surface = new Surface();
+    surface.play(1);
+    surface.tapPlay();
+    Quillobar.keyReleased();
+    Quillobar.surfaceChanged(100, 100);
+
+    // Each of these is a C++ exception inside.
+    Quillobar.setFolders(Surface.ASSETS.toString(), null);
+    expect(!Quillobar.surfaceCreated(360, 640), "no launch without a context");
+    Quillobar.setFolders(null, null);
+    expect(!surface.create(360, 640), "no launch without assets");
+    Quillobar.setFolders(Surface.ASSETS.toString(), null);
+    expect(!Quillobar.surfaceCreated(360, 0), "no launch without a size");
+    expectEqual(List.of(), Host.calls);
+
+    Quillobar.pause();
+    expect(surface.create(360, 640), "a launch");
+    surface.play(20);
+    expectEqual(List.of("PlumeraConsent"), Host.calls);
+    Quillobar.resume();
+    surface.playToMenu();
+  }
+
+  static void resizedAndLostSurface() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.playToMenu();
+    Host.calls.clear();
+
+    expect(surface.create(600, 900), "a second context");
+    surface.frame();
+    surface.expectPicture("main_screen_bg.png");
+    expectEqual(List.of(), Host.calls);
+
+    surface.shrink(300, 400);
+    Quillobar.surfaceChanged(0, 0);
+    Quillobar.touch(-1, 0, 240, 265);
+    Quillobar.touch(4, 0, 240, 265);
+    Quillobar.touch(Quillobar.TOUCH_BEGAN, 0, Float.NaN, 265);
+    expectEqual(List.of(), Host.calls);
+    surface.tapPlay();
+    surface.expectPicture("level-screen-bg.png");
+    expect(Host.calls.contains("showIconAd[0, 400, 0, 0]"), "rectangles in the new size");
+  }
+
+  static void pauseAndResume() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.play(1);
+    Quillobar.pause();
+    Surface.clear();
+    surface.play(100);
+    expect(!surface.shows("loading-screen-bg.png"), "no drawing while paused");
+
+    Quillobar.resume();
+    surface.frame();
+    surface.expectPicture("loading-screen-bg.png");
+    expectEqual(List.of("PlumeraConsent"), Host.calls);
+    surface.playToMenu();
+  }
+
+  /** As a host would that runs its event loop under an advertisement. */
+  static void callsFromWithinAHostMethod() throws IOException {
+    Host.behaviour =
+        call -> {
+          Quillobar.pause();
+          Quillobar.resume();
+          Quillobar.surfaceCreated(360, 640);
+          Quillobar.drawFrame(System.nanoTime());
+          Quillobar.touch(Quillobar.TOUCH_BEGAN, 0, 288, 424);
+          Quillobar.keyReleased();
+          return Host.PLAIN.apply(call);
+        };
+    Play.intoTheFirstTask();
+  }
+
+  static void keyOnTheMenuEndsTheGame() throws IOException {
+    Path data = Files.createTempDirectory(Path.of("").toAbsolutePath(), "data");
+    Surface surface = Surface.launch("quillobar", data);
+    surface.playToMenu();
+    Quillobar.keyReleased();
+    Host.calls.clear();
+
+    expect(!surface.frame(), "the end");
+    Quillobar.touch(Quillobar.TOUCH_BEGAN, 0, 288, 424);
+    Quillobar.pause();
+    Quillobar.resume();
+    expect(!surface.create(360, 640) && !surface.frame(), "no second life");
+    expectEqual(List.of(), Host.calls);
+
+    Path progress = data.resolve("progress.json");
+    expect(Files.readString(progress).contains("FirstTimeRateUs"), "saved progress");
+    Files.delete(progress);
+    Files.delete(data);
+  }
+
+  /** Passes by neither crashing nor hanging, as does the next. */
+  static void exitDuringFrames() throws InterruptedException {
+    CountDownLatch drawing = new CountDownLatch(10);
+    Thread game =
+        new Thread(
+            () -> {
+              Surface surface = Surface.launch("quillobar", null);
+              while (surface.frame()) drawing.countDown();
+            });
+    game.setUncaughtExceptionHandler((thread, error) -> Runtime.getRuntime().halt(1));
+    game.start();
+    drawing.await();
+    System.exit(0);
+  }
+
+  static void exitFromAHostMethod() {
+    Surface surface = Surface.launch("quillobar", null);
+    Host.behaviour =
+        call -> {
+          System.exit(0);
+          return "";
+        };
+    surface.play(10);
+    expect(false, "an exit");
+  }
+}
