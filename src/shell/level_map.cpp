@@ -3,6 +3,7 @@
 #include "activities/mother/bag_pack/bag_pack_view.h"
 #include "activities/mother/check_up/mommy_check_up.h"
 #include "activities/mother/mom_bath/mom_bath_view.h"
+#include "activities/newborn/birth/baby_born_view.h"
 
 namespace quillobar {
 
@@ -10,6 +11,7 @@ ScenePtr createLevelScene(int level) {
   switch (level) {
     case 1: return bag_pack_view::createScene();
     case 2: return mommy_check_up::createScene();
+    case 3: return baby_born_view::createScene();
     case 6: return mom_bath_view::createScene();
     default: return nullptr;
   }

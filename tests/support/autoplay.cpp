@@ -11,6 +11,7 @@ const Routine& routine_of(const std::string& scene) {
       {"bag_pack_view", bag_pack_routine()},
       {"mommy_check_up", check_up_routine()},
       {"mom_bath_view", mom_bath_routine()},
+      {"baby_born_view", birth_routine()},
   };
   const auto found = kRoutines.find(scene);
   if (found == kRoutines.end()) throw std::runtime_error("there is no routine for " + scene);

@@ -14,6 +14,7 @@ using Routine = std::vector<Gesture>;
 Routine bag_pack_routine();
 Routine check_up_routine();
 Routine mom_bath_routine();
+Routine birth_routine();
 
 /// Plays activities by ordinary touches, knowing nothing of their state but what can be seen.
 class Autoplay {
