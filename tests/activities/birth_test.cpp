@@ -30,7 +30,11 @@ class BirthPlay : public PlayThrough {
   void use(std::string_view handle, Vec2 to) {
     fumble(handle);
     const int returns = child.times_heard("return_tool.mp3");
-    child.drag(handle, to);
+    child.down(Child::centre_of(handle));
+    child.move(Child::centre_of(handle) + kLittleWay);
+    snapshot(next_name("held"));
+    child.slide_to(to);
+    child.up();
     EXPECT_EQ(child.times_heard("return_tool.mp3"), returns) << handle;
     child.wait(0.55s);
     snapshot(next_name("at-work"));
@@ -109,7 +113,7 @@ TEST_P(BirthPlay, FromTheNeedleToTheLevelCompleteViewWithEveryTapRepeated) {
   EXPECT_NEAR(Child::centre_of("watch.png").x, 307.2, 0.1);
   EXPECT_THAT(when([] { return Child::loops().empty(); }), IsAbout(7s));
   EXPECT_THAT(when([] { return !Child::loops().empty(); }), IsAbout(7.5s));
-  child.wait(0.9s);
+  child.wait(2s);
   snapshot(next_name("baby"));
   EXPECT_THAT(when([&] {
                 child.tap(kBelly);
