@@ -31,7 +31,7 @@ constexpr TapHint kTapRetractors{{340.8, 434.48}, {330, 434.48}};
 
 // --- The marker and the scalpel ---
 
-// It comes plainly and without a sound, because the zoom may still be running.
+// Unlike the other tools, it comes in with neither a sound nor a bounce.
 void baby_born_view::open_marker() {
   step = Step::TakeMarker;
   raise_over_tray({maker_panel, maker_use});

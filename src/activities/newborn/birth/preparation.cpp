@@ -13,6 +13,7 @@ constexpr int kTrayOverTubes = 5;  // a z-order
 
 constexpr std::array kNeedleMark{Vec2{153.6, 382.2}, Vec2{186, 382.2}};
 constexpr Vec2 kBandaidOnArm{168, 379.49};
+constexpr Vec2 kOutOfSight{2000, 2000};
 
 constexpr TapHint kTapSyringeOnTray{{277.2, 111.77}, {265, 111.77}};
 constexpr Vec2 kSyringeTip{-90, -70};  // from the finger
@@ -61,7 +62,7 @@ void baby_born_view::drag_bandaid() {
   step = Step::Waiting;
   set_tap_hint(kTapSyringeOnTray);
   redRing->hide();
-  bandaid_panel->set_position(kFarAway);
+  bandaid_panel->set_position(kOutOfSight);
   bandaid_use_->set_position(kBandaidOnArm);
   burst(kSuccessBurst, kBandaidOnArm);
   chime_and_praise();
