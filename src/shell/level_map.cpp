@@ -3,6 +3,7 @@
 #include "activities/mother/bag_pack/bag_pack_view.h"
 #include "activities/mother/check_up/mommy_check_up.h"
 #include "activities/mother/mom_bath/mom_bath_view.h"
+#include "activities/mother/mommy_care/mommy_care_view.h"
 #include "activities/newborn/birth/baby_born_view.h"
 
 namespace quillobar {
@@ -13,6 +14,7 @@ ScenePtr createLevelScene(int level) {
     case 2: return mommy_check_up::createScene();
     case 3: return baby_born_view::createScene();
     case 6: return mom_bath_view::createScene();
+    case 7: return mommy_care_view::createScene();
     default: return nullptr;
   }
 }

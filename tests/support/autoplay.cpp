@@ -9,6 +9,7 @@ constexpr Seconds kPatience = 30min;
 const Routine& routine_of(const std::string& scene) {
   static const std::map<std::string, Routine> kRoutines{
       {"bag_pack_view", bag_pack_routine()},
+      {"mommy_care_view", mommy_care_routine()},
       {"mommy_check_up", check_up_routine()},
       {"mom_bath_view", mom_bath_routine()},
       {"baby_born_view", birth_routine()},

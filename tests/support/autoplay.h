@@ -12,6 +12,7 @@ using Routine = std::vector<Gesture>;
 
 // routines/
 Routine bag_pack_routine();
+Routine mommy_care_routine();
 Routine check_up_routine();
 Routine mom_bath_routine();
 Routine birth_routine();
