@@ -1,5 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +26,31 @@ SDL_RWops* reader_of(const std::string& file) {
 }
 
 int mixer_volume(float share) { return static_cast<int>(std::lround(share * MIX_MAX_VOLUME)); }
+
+/// Discards standard error for as long as it lives.
+class Hush {
+ public:
+  Hush() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() {
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_ = dup(STDERR_FILENO);
+};
+
+bool open_output() {
+  const Hush hush;  // the system's sound libraries print a line for everything that they try
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+}
 
 /// Owns an output that has been opened.
 class MixerDevice final : public AudioDevice {
@@ -50,8 +77,7 @@ class MixerDevice final : public AudioDevice {
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     channels_.at(channel) = {id, playing == Playing::LoopedButPaused};
-    // Muted until it is paused or not, so that the audio thread cannot slip in a blip.
-    Mix_Volume(channel, 0);
+    apply(channel);
     Mix_PlayChannel(channel, chunks_.at(name).get(), playing == Playing::Once ? 0 : -1);
     apply(channel);
   }
@@ -74,19 +100,21 @@ class MixerDevice final : public AudioDevice {
     music_file_ = std::move(file);
     music_.reset(Mix_LoadMUSType_RW(reader_of(music_file_), MUS_MP3, 1));
     // Looping a file without any sound in it would spin the audio thread.
-    return music_ && Mix_MusicDuration(music_.get()) > 0 && Mix_PlayMusic(music_.get(), -1) == 0;
+    const bool playing =
+        music_ && Mix_MusicDuration(music_.get()) > 0 && Mix_PlayMusic(music_.get(), -1) == 0;
+    apply_to_music();
+    return playing;
   }
 
   void set_volumes(float music, float effects) override {
-    Mix_VolumeMusic(mixer_volume(music));
+    music_volume_ = mixer_volume(music);
     effects_volume_ = mixer_volume(effects);
-    Mix_Volume(-1, effects_volume_);
+    apply_to_all();
   }
 
   void set_suspended(bool suspended) override {
     suspended_ = suspended;
-    (suspended ? Mix_PauseMusic : Mix_ResumeMusic)();
-    for (int channel = 0; channel < kChannels; ++channel) apply(channel);
+    apply_to_all();
   }
 
  private:
@@ -102,15 +130,29 @@ class MixerDevice final : public AudioDevice {
     return channel;
   }
 
+  // What is held is muted as well as paused. Starting a sound undoes the pause, and the audio
+  // thread could slip in a blip before it is renewed.
   void apply(int channel) const {
-    (suspended_ || channels_.at(channel).paused ? Mix_Pause : Mix_Resume)(channel);
-    Mix_Volume(channel, effects_volume_);
+    const bool held = suspended_ || channels_.at(channel).paused;
+    Mix_Volume(channel, held ? 0 : effects_volume_);
+    (held ? Mix_Pause : Mix_Resume)(channel);
+  }
+
+  void apply_to_music() const {
+    Mix_VolumeMusic(suspended_ ? 0 : music_volume_);
+    (suspended_ ? Mix_PauseMusic : Mix_ResumeMusic)();
+  }
+
+  void apply_to_all() const {
+    apply_to_music();
+    for (int channel = 0; channel < kChannels; ++channel) apply(channel);
   }
 
   std::map<std::string, ChunkPtr> chunks_;
   std::array<Channel, kChannels> channels_;
   std::string music_file_;  // read for as long as the music plays
   MusicPtr music_{nullptr, Mix_FreeMusic};
+  int music_volume_ = MIX_MAX_VOLUME;
   int effects_volume_ = MIX_MAX_VOLUME;
   bool suspended_ = false;
 };
@@ -118,10 +160,7 @@ class MixerDevice final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> open_sound_device() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-    return std::make_unique<MixerDevice>();
-  }
+  if (open_output()) return std::make_unique<MixerDevice>();
   warn(std::string("no sound device, so the game plays silently (") + SDL_GetError() + ")");
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return open_silent_device();
