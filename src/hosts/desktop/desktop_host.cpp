@@ -1,0 +1,93 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/services/log.h"
+
+namespace quillobar {
+
+using namespace engine;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+/// A signal that comes just before a wait does not interrupt it, so no wait is endless.
+constexpr std::chrono::milliseconds kLongestWait = 1s;
+}  // namespace
+
+DesktopHost::DesktopHost(Application& application, const Folders& folders)
+    : window_(application.context_attributes()),
+      engine_(application, {.asset_folder = folders.assets,
+                            .data_folder = folders.data,
+                            .surface = window_.letterbox().surface_pixels(),
+                            .audio_device = *sound_,
+                            .host = *this,
+                            .observer = *this,
+                            .random = system_random()}) {}
+
+void DesktopHost::run() {
+  while (!is_over()) {
+    if (window_.is_minimised()) {
+      sleep_until_restored();
+    } else {
+      play_until_minimised();
+    }
+  }
+}
+
+void DesktopHost::play_until_minimised() {
+  Clock::time_point last_frame = Clock::now();
+  Clock::time_point next_frame = last_frame;
+  while (!is_over() && !window_.is_minimised()) {
+    const Clock::time_point now = Clock::now();
+    window().set_pixels(window_.letterbox().surface_pixels());
+    engine_.advance(now - std::exchange(last_frame, now));
+    window_.show(engine_.frame());
+
+    // Frames keep a steady beat, but those that were missed are not made up for.
+    next_frame += std::chrono::round<Clock::duration>(window().frame_interval());
+    next_frame = std::max(next_frame, Clock::now());
+    std::this_thread::sleep_until(next_frame);
+    take_events();
+  }
+}
+
+void DesktopHost::sleep_until_restored() {
+  engine_.enter_background();
+  sound_->set_suspended(true);
+  while (window_.is_minimised()) {
+    SDL_WaitEventTimeout(nullptr, kLongestWait.count());
+    take_events();
+    if (is_over()) return;
+  }
+  sound_->set_suspended(false);
+  engine_.enter_foreground();
+}
+
+void DesktopHost::take_events() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) asked_to_quit_ = true;  // also on SIGTERM and SIGINT
+    input_.take(event, window_.letterbox());
+  }
+  for (const PhoneInput::Report& report : input_.end_frame()) {
+    if (const auto* finger = std::get_if<PhoneInput::TouchReport>(&report)) {
+      engine_.touch(finger->phase, finger->touch);
+    } else {
+      engine_.key_released();
+    }
+  }
+}
+
+std::string DesktopHost::call(const HostMethod& method, std::span<const int> /*arguments*/) {
+  const std::string_view name = method.name;
+  if (name == "isLoadinterstitialAd") return "YES";  // or the splash would wait a minute for it
+  if (name == "bannerHeight") return "0";
+  return {};
+}
+
+void DesktopHost::asset_missing(const std::string& name) {
+  if (missing_assets_.insert(name).second) warn("the asset " + name + " is missing or broken");
+}
+
+}  // namespace quillobar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/engine.h"
+#include "hosts/desktop/game_window.h"
+#include "hosts/desktop/phone_input.h"
+
+namespace quillobar {
+
+/// Runs a game in a window, on the real clock, and answers its host calls: there is no advertising
+/// network here, and no link is opened.
+class DesktopHost final : private engine::HostPort, private engine::Observer {
+ public:
+  struct Folders {
+    std::filesystem::path assets;
+    std::filesystem::path data;  ///< empty keeps nothing
+  };
+
+  /// Throws std::runtime_error, with advice, if the game cannot be shown.
+  DesktopHost(engine::Application& application, const Folders& folders);
+
+  /// Returns when the game ends itself, the window is closed or the process is asked to stop.
+  void run();
+
+ private:
+  void take_events();
+  void play_until_minimised();
+  void sleep_until_restored();
+  bool is_over() const { return asked_to_quit_ || engine_.has_ended(); }
+
+  std::string call(const engine::HostMethod& method, std::span<const int> arguments) override;
+  void asset_missing(const std::string& name) override;
+
+  GameWindow window_;
+  std::unique_ptr<engine::AudioDevice> sound_ = engine::open_sound_device();
+  std::set<std::string> missing_assets_;
+  engine::Engine engine_;
+  PhoneInput input_;
+  bool asked_to_quit_ = false;
+};
+
+}  // namespace quillobar

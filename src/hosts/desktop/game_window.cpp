@@ -1,0 +1,118 @@
+#include "hosts/desktop/game_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "app/stagecraft.h"
+
+namespace quillobar {
+namespace {
+constexpr Size kSmallestWindow{192, 256};
+constexpr float kShareOfDisplay = 0.9;  // leaves room for the title bar
+
+/// SDL falls back on these when there is no display, and the game would run unseen.
+bool is_invisible(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+[[noreturn]] void fail_for_lack_of_gles() {
+  throw std::runtime_error(
+      std::string("no OpenGL ES 3.0 on this display; install libgles2 and libgl1-mesa-dri, or your "
+                  "graphics card's driver (") +
+      SDL_GetError() + ")");
+}
+
+void ask_for_context(const ContextAttributes& attributes) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+  // Drawing never reads the surface's alpha, but a compositor would show the desktop through it.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
+}
+
+Viewport largest_window() {
+  SDL_Rect usable{};
+  const Size room = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                        ? Size{static_cast<float>(usable.w), static_cast<float>(usable.h)}
+                        : kDesignSize;
+  return Letterbox(room, room * kShareOfDisplay).viewport();
+}
+
+SDL_Window* open_window(const ContextAttributes& attributes) {
+  ask_for_context(attributes);
+  const Viewport size = largest_window();
+  SDL_Window* window = SDL_CreateWindow(
+      "Quillobar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window) fail_for_lack_of_gles();
+  SDL_SetWindowMinimumSize(window, static_cast<int>(kSmallestWindow.x),
+                           static_cast<int>(kSmallestWindow.y));
+  return window;
+}
+
+SDL_GLContext open_context(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) fail_for_lack_of_gles();
+  SDL_GL_SetSwapInterval(1);
+  return context;
+}
+
+Size measure(SDL_Window* window, void (*get_size)(SDL_Window*, int*, int*)) {
+  int width = 0;
+  int height = 0;
+  get_size(window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+GameWindow::Video::Video() {
+  // Wayland's library complains on standard error when it is tried without its folder.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+  SDL_SetHint(SDL_HINT_APP_NAME, "Quillobar");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // a child's first click counts too
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || is_invisible(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw std::runtime_error(
+        "no display; start the game from a graphical desktop, or check DISPLAY and "
+        "SDL_VIDEODRIVER");
+  }
+  SDL_StopTextInput();  // or an input method could pop up, and swallow Escape
+}
+
+GameWindow::Video::~Video() { SDL_Quit(); }
+
+GameWindow::GameWindow(const ContextAttributes& attributes)
+    : window_(open_window(attributes), SDL_DestroyWindow),
+      context_(open_context(window_.get()), SDL_GL_DeleteContext) {
+  SDL_ShowWindow(window_.get());
+}
+
+Letterbox GameWindow::letterbox() const {
+  return {measure(window_.get(), SDL_GetWindowSize),
+          measure(window_.get(), SDL_GL_GetDrawableSize)};
+}
+
+bool GameWindow::is_minimised() const {
+  return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void GameWindow::show(const Frame& frame) {
+  Renderer::clear_surface();
+  renderer_.draw(frame, letterbox().viewport());
+  SDL_GL_SwapWindow(window_.get());
+}
+
+}  // namespace quillobar

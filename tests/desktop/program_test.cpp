@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "app/stagecraft.h"
+#include "desktop/virtual_desktop.h"
+#include "engine/services/files.h"
+
+namespace quillobar {
+namespace {
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Words = std::vector<std::string>;
+
+// Neither point hits anything on the other's screen.
+constexpr Vec2 kPlayButton{680, 346};
+constexpr Vec2 kLevelPicture{218, 584};
+
+/// The real program, on a display of its own.
+class ProgramTest : public testing::Test {
+ protected:
+  // The game's surface, once the window fills the desktop.
+  static constexpr int kSurfaceWidth = VirtualDesktop::kHeight * 3 / 4;
+  static constexpr int kLeftBar = (VirtualDesktop::kWidth - kSurfaceWidth) / 2;
+
+  void start(const Words& settings = {}, const Words& flags = {}) {
+    Words command{"--chdir=/",
+                  "--unset=WAYLAND_DISPLAY",
+                  "--unset=XDG_RUNTIME_DIR",
+                  "--unset=SDL_VIDEODRIVER",
+                  desktop.setting(),
+                  "SDL_AUDIODRIVER=dummy",
+                  "LD_PRELOAD=" QUILLOBAR_KEEP_LIBRARIES,
+                  "ASAN_OPTIONS=verify_asan_link_order=0",
+                  "LSAN_OPTIONS=print_suppressions=0:suppressions='" QUILLOBAR_KNOWN_LEAKS "'",
+                  "XDG_DATA_HOME=" + home.path().string()};
+    command.insert(command.end(), settings.begin(), settings.end());
+    command.push_back(QUILLOBAR_PROGRAM);
+    command.insert(command.end(), flags.begin(), flags.end());
+    game.emplace(command);
+  }
+
+  /// For what needs the game to be running.
+  void expect_soon(const std::string& what, const std::function<bool()>& happened) {
+    wait_until(what, [&] {
+      if (!game->has_ended()) return happened();
+      throw std::runtime_error("the game ended before " + what + ": " +
+                               testing::PrintToString(game->error_lines()));
+    });
+  }
+
+  void wait_for_picture() {
+    expect_soon("a picture", [&] {
+      return !desktop.is_black_at(VirtualDesktop::kWidth / 2, VirtualDesktop::kHeight / 2);
+    });
+    window = desktop.xdotool({"search", "--name", "^Quillobar$"});
+    desktop.xdotool({"windowfocus", "--sync", window});
+  }
+
+  void wait_for_menu() {
+    wait_for_picture();
+    expect_soon("the main menu", [&] { return has_stored("FullADTimeCountKey"); });
+  }
+
+  void fill_desktop() {
+    desktop.xdotool({"windowmove", window, "0", "0", "windowsize", window,
+                     std::to_string(VirtualDesktop::kWidth),
+                     std::to_string(VirtualDesktop::kHeight)});
+    expect_soon("the picture between two bars", [&] {
+      return desktop.is_black_at(kLeftBar - 1, 2) && !desktop.is_black_at(kLeftBar, 2) &&
+             !desktop.is_black_at(kLeftBar + kSurfaceWidth - 1, 2) &&
+             desktop.is_black_at(kLeftBar + kSurfaceWidth, 2);
+    });
+  }
+
+  void click(Vec2 point) {
+    const Vec2 pixel = Vec2{point.x, kDesignSize.y - point.y} * (kSurfaceWidth / kDesignSize.x);
+    desktop.xdotool({"mousemove", std::to_string(kLeftBar + static_cast<int>(pixel.x)),
+                     std::to_string(static_cast<int>(pixel.y)), "click", "1"});
+  }
+
+  bool has_stored(std::string_view key) const {
+    return read_file(home.path() / "quillobar/progress.json").find(key) != std::string::npos;
+  }
+
+  ScratchFolder home;
+  VirtualDesktop desktop;
+  std::optional<Process> game;
+  std::string window;
+};
+
+TEST_F(ProgramTest, EscapeOnTheMainMenuEndsTheGame) {
+  start();
+  wait_for_menu();
+  desktop.xdotool({"mousemove", "--window", window, "20", "20", "click", "1", "key", "Escape"});
+  EXPECT_EQ(game->exit_status(), 0);
+  EXPECT_THAT(game->error_lines(), IsEmpty());
+}
+
+TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
+  start();
+  wait_for_menu();
+  desktop.xdotool({"key", "Return", "space", "alt+Tab", "alt+Escape"});
+  fill_desktop();
+  expect_soon("a level's play count", [&] {
+    click(kPlayButton);
+    click(kLevelPicture);
+    return has_stored("LevelPlay");
+  });
+
+  desktop.ask_to_close(window);
+  EXPECT_EQ(game->exit_status(), 0);
+}
+
+TEST_F(ProgramTest, IsSilentWhileMinimisedAndEndsCleanlyWhenTerminatedThere) {
+  const fs::path mix = home.path() / "mix.raw";
+  const auto is_silent = [&] {
+    constexpr std::size_t kOneSecond = 4 * 44'100;  // bytes
+    return read_file(mix).ends_with(std::string(kOneSecond, '\0'));
+  };
+  start({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + mix.string()});
+  wait_for_picture();
+
+  desktop.xdotool({"windowunmap", window});
+  expect_soon("silence", is_silent);
+  desktop.xdotool({"windowmap", window});
+  expect_soon("music again", std::not_fn(is_silent));
+  desktop.xdotool({"windowunmap", window});
+  expect_soon("silence again", is_silent);
+
+  game->terminate();
+  EXPECT_EQ(game->exit_status(), 0);
+}
+
+TEST_F(ProgramTest, WarnsOnceOfEachThingThatItPlaysOnWithout) {
+  const fs::path assets = home.path() / "assets";
+  fs::create_directory(assets);
+  for (const fs::path& file : fs::directory_iterator(QUILLOBAR_ASSETS)) {
+    fs::create_symlink(file, assets / file.filename());
+  }
+  fs::remove(assets / "Loading_vexmo.png");
+  home.write("file", "no folder can be made in here");
+  home.write("alsa.conf", "");
+
+  start({"SDL_AUDIODRIVER=alsa", "ALSA_CONFIG_PATH=" + (home.path() / "alsa.conf").string()},
+        {"--assets", assets, "--data", home.path() / "file/data"});
+  wait_for_picture();
+  expect_soon("three warnings", [&] { return game->error_lines().size() >= 3; });
+  desktop.xdotool({"key", "Escape"});
+  EXPECT_EQ(game->exit_status(), 0);
+  EXPECT_THAT(game->error_lines(),
+              ElementsAre(HasSubstr("no sound device"), HasSubstr("Loading_vexmo.png"),
+                          HasSubstr("progress will not be kept")));
+}
+
+TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
+  const struct {
+    Words settings;
+    Words flags;
+    const char* advice;
+  } cases[] = {
+      {{"DISPLAY="}, {}, "no display"},
+      {{"SDL_VIDEODRIVER=offscreen"}, {}, "no display"},
+      {{"MESA_GLES_VERSION_OVERRIDE=2.0"}, {}, "no OpenGL ES 3.0"},
+      {{}, {"--assets", home.path() / "nowhere"}, "run make"},
+      {{}, {"--assets", home.path()}, "run make"},
+      {{}, {"--fullscreen"}, "--help"},
+      {{}, {"--data"}, "--help"},
+  };
+  for (const auto& [settings, flags, advice] : cases) {
+    start(settings, flags);
+    EXPECT_THAT(game->exit_status(), testing::AnyOf(1, 2)) << advice;
+    EXPECT_THAT(game->error_lines(), ElementsAre(HasSubstr(advice)));
+  }
+}
+
+TEST_F(ProgramTest, HelpNeedsNoDisplay) {
+  start({"DISPLAY="}, {"--help"});
+  EXPECT_EQ(game->exit_status(), 0);
+  EXPECT_THAT(game->output(), HasSubstr("--data DIR"));
+}
+
+}  // namespace
+}  // namespace quillobar

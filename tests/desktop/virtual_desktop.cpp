@@ -1,0 +1,55 @@
+#include "desktop/virtual_desktop.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace quillobar {
+
+struct VirtualDesktop::Connection {
+  std::unique_ptr<Display, decltype(&XCloseDisplay)> display;
+};
+
+VirtualDesktop::VirtualDesktop()
+    : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+               std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"}) {
+  wait_until("the X server start",
+             [this] { return server_.output().ends_with('\n') || server_.has_ended(); });
+  if (server_.has_ended()) throw std::runtime_error("Xvfb does not start");
+  name_ = ":" + std::to_string(std::stoi(server_.output()));
+  connection_ =
+      std::make_unique<Connection>(Connection{{XOpenDisplay(name_.c_str()), XCloseDisplay}});
+  if (!connection_->display) throw std::runtime_error("cannot reach Xvfb");
+}
+
+VirtualDesktop::~VirtualDesktop() = default;
+
+std::string VirtualDesktop::xdotool(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> command{setting(), "xdotool"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  Process tool(command);
+  tool.exit_status();
+  const std::string output = tool.output();
+  return output.substr(0, output.find('\n'));
+}
+
+bool VirtualDesktop::is_black_at(int x, int y) const {
+  Display* display = connection_->display.get();
+  XImage* image = XGetImage(display, XDefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+  const bool black = (XGetPixel(image, 0, 0) & 0xffffff) == 0;
+  XDestroyImage(image);
+  return black;
+}
+
+void VirtualDesktop::ask_to_close(const std::string& window) const {
+  Display* display = connection_->display.get();
+  XEvent event{.xclient = {}};
+  event.type = ClientMessage;
+  event.xclient.window = std::stoul(window);
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+  XSync(display, False);
+}
+
+}  // namespace quillobar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/process.h"
+
+namespace quillobar {
+
+/// An X server of its own, without a window manager. It is small, so that frames are cheap.
+class VirtualDesktop {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 400;
+
+  VirtualDesktop();
+  ~VirtualDesktop();
+
+  /// The setting with which a Process appears here.
+  std::string setting() const { return "DISPLAY=" + name_; }
+  /// Gives its output.
+  std::string xdotool(const std::vector<std::string>& arguments) const;
+  bool is_black_at(int x, int y) const;
+  /// As a window manager does when the close button is clicked.
+  void ask_to_close(const std::string& window) const;
+
+ private:
+  struct Connection;  // keeps Xlib's macros away from the tests
+
+  Process server_;
+  std::string name_;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace quillobar
