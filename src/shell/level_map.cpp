@@ -1,5 +1,7 @@
 #include "shell/level_map.h"
 
+#include "activities/home/living_room/room_cleaning_view.h"
+#include "activities/home/nursery/decoration_view.h"
 #include "activities/mother/bag_pack/bag_pack_view.h"
 #include "activities/mother/check_up/mommy_check_up.h"
 #include "activities/mother/mom_bath/mom_bath_view.h"
@@ -13,8 +15,10 @@ ScenePtr createLevelScene(int level) {
     case 1: return bag_pack_view::createScene();
     case 2: return mommy_check_up::createScene();
     case 3: return baby_born_view::createScene();
+    case 5: return decoration_view::createScene();
     case 6: return mom_bath_view::createScene();
     case 7: return mommy_care_view::createScene();
+    case 8: return room_cleaning_view::createScene();
     default: return nullptr;
   }
 }

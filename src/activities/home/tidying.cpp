@@ -5,8 +5,9 @@
 namespace quillobar {
 namespace {
 constexpr Seconds kReminderDelay = 3s;
-/// With its centre in here, enough of an item shows for a finger to find it.
-constexpr Rect kWithinReach{20, 20, kDesignSize.x - 20, kDesignSize.y - 20};
+/// With its centre in here, enough of an item shows for a finger to find it. Higher up are the
+/// corner buttons and the icon ad.
+constexpr Rect kWithinReach{20, 20, 748, 740};
 }  // namespace
 
 // --- The bin ---

@@ -1,0 +1,36 @@
+#include "support/housework.h"
+
+#include "app/stagecraft.h"
+
+namespace quillobar::housework {
+
+bool hint_points_at(std::string_view image) {
+  return Child::sprite(image).box().contains(Child::fingertip().value_or(kFarAway));
+}
+
+void let_go_of_everything(Child& child) { child.tap({400, 900}); }
+
+void tidy(Child& child, std::string_view items, int count, std::string_view bin) {
+  for (const std::string& item : numbered(items, 1, count)) {
+    if (!Child::sees(item) || !Child::sees(bin)) continue;
+    child.drag(item, Child::centre_of(bin));
+    child.wait(0.9s);
+  }
+}
+
+void rub_clean(Child& child, std::string_view spots, Vec2 head) {
+  for (const std::string& spot : numbered(spots, 1, 3)) {
+    for (int stroke = 0; stroke < kStrokesPerSpot && Child::sees(spot); ++stroke) {
+      child.move(Child::centre_of(spot) - head);
+    }
+  }
+}
+
+void scrub(Child& child, std::string_view tool, std::string_view spots, Vec2 head) {
+  if (!Child::sees(tool)) return;
+  child.down(Child::centre_of(tool));
+  rub_clean(child, spots, head);
+  child.up();
+}
+
+}  // namespace quillobar::housework
