@@ -16,6 +16,9 @@ test:
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test --parallel $(shell nproc)
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
 
 sounds:
 	@tools/setup.sh art/sounds/packages.txt

@@ -1,16 +1,10 @@
 #include "bridge/plumera.h"
 
-#include <atomic>
-
-#include "app/shared_state.h"
 #include "bridge/host_call.h"
 #include "engine/engine.h"
-#include "engine/services/mailbox.h"
 
 namespace quillobar {
 namespace {
-
-std::atomic<PlumeraRewardListener*> plumeraRewardListener = nullptr;
 
 void tell(const char* method) { call_host({kAdvertisingBridge, method, "()V"}); }
 
@@ -18,20 +12,7 @@ std::string ask(const char* method) {
   return call_host({kAdvertisingBridge, method, "()Ljava/lang/String;"});
 }
 
-void notify_listener(void (PlumeraRewardListener::*news)()) {
-  // Only the engine's thread may look behind the pointer: that is where listeners are destroyed.
-  if (PlumeraRewardListener* listener = plumeraRewardListener) {
-    engine::post_to_engine_thread([listener, news] {
-      if (listener == plumeraRewardListener) (listener->*news)();
-    });
-  }
-}
-
 }  // namespace
-
-PlumeraRewardListener::~PlumeraRewardListener() {
-  if (plumeraRewardListener == this) Plumera::removePlumeraRewardListener();
-}
 
 void Plumera::LoadPlumera() { call_host({kHostActivity, "PlumeraConsent", "()V"}); }
 
@@ -61,24 +42,5 @@ void Plumera::showIconAd(float x, float y, float width, float height) {
 
 // The host takes a rectangle without size as the order to hide.
 void Plumera::hideIconAd() { showIconAd(0, 0, 0, 0); }
-
-void Plumera::setPlumeraRewardListener(PlumeraRewardListener* listener) {
-  plumeraRewardListener = listener;
-}
-
-void Plumera::removePlumeraRewardListener() { plumeraRewardListener = nullptr; }
-
-void Plumera::PlumeraOnRewardADLoaded() {
-  LockManage = true;
-  notify_listener(&PlumeraRewardListener::onRewardAdLoaded);
-}
-
-void Plumera::PlumeraOnRewardAdFailedToLoad() {
-  notify_listener(&PlumeraRewardListener::onRewardAdFailedToLoad);
-}
-
-void Plumera::PlumeraOnUserEarnedReward() {
-  notify_listener(&PlumeraRewardListener::onUserEarnedReward);
-}
 
 }  // namespace quillobar
