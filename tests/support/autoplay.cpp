@@ -8,9 +8,14 @@ constexpr Seconds kPatience = 30min;
 
 const Routine& routine_of(const std::string& scene) {
   static const std::map<std::string, Routine> kRoutines{
-      {"bag_pack_view", bag_pack_routine()},         {"mommy_care_view", mommy_care_routine()},
-      {"mommy_check_up", check_up_routine()},        {"mom_bath_view", mom_bath_routine()},
-      {"baby_born_view", birth_routine()},           {"decoration_view", nursery_routine()},
+      {"bag_pack_view", bag_pack_routine()},
+      {"mommy_care_view", mommy_care_routine()},
+      {"mommy_check_up", check_up_routine()},
+      {"mom_bath_view", mom_bath_routine()},
+      {"baby_born_view", birth_routine()},
+      {"bath_view", baby_bath_routine()},
+      {"baby_view", baby_care_routine()},
+      {"decoration_view", nursery_routine()},
       {"room_cleaning_view", living_room_routine()},
   };
   const auto found = kRoutines.find(scene);

@@ -16,6 +16,8 @@ Routine mommy_care_routine();
 Routine check_up_routine();
 Routine mom_bath_routine();
 Routine birth_routine();
+Routine baby_bath_routine();
+Routine baby_care_routine();
 Routine nursery_routine();
 Routine living_room_routine();
 

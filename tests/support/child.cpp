@@ -61,6 +61,11 @@ bool Child::sees(std::string_view image) {
   return std::ranges::any_of(sprites(image), [](const Sprite* sprite) { return sees(*sprite); });
 }
 
+int Child::count_seen(std::string_view image) {
+  return static_cast<int>(
+      std::ranges::count_if(sprites(image), [](const Sprite* sprite) { return sees(*sprite); }));
+}
+
 bool Child::sees_particles(std::string_view file) {
   return std::ranges::any_of(all<Particles>(), [file](const Particles* particles) {
     return particles->file() == file && sees(*particles);

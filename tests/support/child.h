@@ -40,6 +40,7 @@ class Child : public Player {
   /// True if some of it is on the screen, and it is neither hidden nor transparent.
   static bool sees(const Node& node);
   static bool sees(std::string_view image);
+  static int count_seen(std::string_view image);
   static bool sees_particles(std::string_view file);
   static Vec2 centre_of(const Node& node);
   static Vec2 centre_of(std::string_view image) { return centre_of(sprite(image)); }

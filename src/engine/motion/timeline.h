@@ -20,6 +20,8 @@ class Timeline {
   /// Stops everything of a node that is about to be destroyed.
   void forget(const Node& node);
   bool runs_action(const Node& node) const;
+  /// How many actions and timers the next frame has to go through.
+  std::size_t size() const { return runs_.size(); }
 
   /// Gives one frame to everything that runs on `scene` or below it.
   void advance(const Node& scene, Seconds frame_time);
