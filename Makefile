@@ -1,5 +1,5 @@
 # Thin, over CMake's presets. Every target first installs the Debian packages that it lacks.
-.PHONY: all play test sounds format lint clean
+.PHONY: all play test bench sounds format lint clean
 
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
 
@@ -19,6 +19,10 @@ test:
 	cmake --preset tsan
 	cmake --build --preset tsan
 	ctest --preset tsan
+
+bench: all
+	cmake --build --preset release --target benchmark
+	build/benchmark
 
 sounds:
 	@tools/setup.sh art/sounds/packages.txt

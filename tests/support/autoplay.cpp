@@ -43,4 +43,12 @@ void Autoplay::finish_level() {
   }
 }
 
+void Autoplay::play_on() {
+  finish_level();
+  child_.wait(1s);
+  child_.tap("zq_level_complete_Next.png");
+  child_.wait_until([] { return Child::scene_name() != "Loading_screen_new"; });
+  next_ = 0;
+}
+
 }  // namespace quillobar

@@ -30,6 +30,8 @@ class Autoplay {
   void step();
   /// Steps until the level-complete view can be left. Throws std::runtime_error if it never can.
   void finish_level();
+  /// Finishes the level, presses Next and waits for the next one.
+  void play_on();
 
  private:
   Child& child_;

@@ -37,6 +37,7 @@ void Player::wait(Seconds duration) {
   for (auto left = std::max(std::llround(duration / kFrame), 1LL); left > 0; --left) {
     ++frames_;
     engine_.advance(kFrame);
+    if (after_frame) after_frame();
   }
 }
 

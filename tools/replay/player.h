@@ -37,6 +37,7 @@ struct PlayerOptions {
   int height = 1024;
   /// What the host says, by call ("MoreCall(4)") or for all calls of a method ("MoreCall").
   std::map<std::string, std::string> answers = {};
+  std::unique_ptr<AudioDevice> (*open_audio)() = open_silent_device;
 };
 
 /// Runs the real game without a window: on a fixed clock, with seeded random numbers, and with a
@@ -53,6 +54,8 @@ class Player : private Observer, private HostPort {
 
   /// Runs that many frames, rounded, and at least one.
   void wait(Seconds duration);
+  /// Called after every frame. It may throw, to break off whatever is waiting.
+  std::function<void()> after_frame;
   /// Sends the advertising layer's notification from a thread of its own.
   static void notify(Reward reward);
   /// Changes what the host says from now on.
@@ -88,7 +91,7 @@ class Player : private Observer, private HostPort {
   std::int64_t frames_ = 0;
   std::vector<Event> events_;
   Application& application_;
-  std::unique_ptr<AudioDevice> audio_device_ = open_silent_device();
+  std::unique_ptr<AudioDevice> audio_device_ = options_.open_audio();
   Engine engine_;
   std::optional<OffscreenContext> context_;
   std::optional<Renderer> renderer_;

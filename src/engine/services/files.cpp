@@ -1,9 +1,12 @@
 #include "engine/services/files.h"
 
+#include <dirent.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -39,8 +42,13 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
 
-  // The draft is this process's own, in case two games share the folder.
-  const fs::path draft = path.string() + "." + std::to_string(getpid()) + ".new";
+  // One draft serves every writer, so that killed ones leave no litter. They take turns by a lock
+  // on the folder, which ends when it is closed or its holder dies.
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(path.parent_path().c_str()), closedir);
+  if (!folder) return false;
+  flock(dirfd(folder.get()), LOCK_EX);
+
+  const fs::path draft = path.string() + ".new";
   if (write_to_disk(draft, content)) {
     fs::rename(draft, path, error);
     if (!error) return true;

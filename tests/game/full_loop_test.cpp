@@ -1,0 +1,64 @@
+#include "app/shared_state.h"
+#include "app/stagecraft.h"
+#include "support/play_through.h"
+
+namespace quillobar {
+namespace {
+
+constexpr std::array kActivities{"bag_pack_view",   "mommy_check_up",    "baby_born_view",
+                                 "bath_view",       "decoration_view",   "mom_bath_view",
+                                 "mommy_care_view", "room_cleaning_view"};
+
+TEST(WholeGame, FromTheSplashThroughAllEightLevelsAndIntoTheFirstAgain) {
+  Child child;
+  child.answer("MoreCall(4)", "");  // the gate closes once a minute, as on the desktop
+  child.open_level(1);
+  Autoplay autoplay(child);
+  for (const char* activity : kActivities) {
+    EXPECT_EQ(Child::scene_name(), activity);
+    autoplay.play_on();
+    EXPECT_THAT(Child::loops(), IsEmpty()) << activity;
+  }
+
+  EXPECT_EQ(Child::scene_name(), "bag_pack_view");
+  EXPECT_THAT(LevelValue, ElementsAre(0, 2, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_THAT(child.names_of(Event::Kind::Scene), Contains("baby_view"));
+  EXPECT_THAT(child.names_of(Event::Kind::Missing), IsEmpty());
+}
+
+/// Drags a carousel that passes through `grip` until the level's picture is there, and taps it.
+void pick_from_carousel(Child& child, int level, Vec2 grip) {
+  const std::string picture = numbered("Level_Screen_%d.png", level);
+  for (int drags = 0; drags < 20 && Child::centre_of(picture).x > grip.x + 200; ++drags) {
+    child.down(grip + Vec2{100, 0});
+    child.slide_to(grip - Vec2{100, 0});
+    child.wait(0.2s);
+    child.up();
+  }
+  child.tap(picture);
+}
+
+TEST(WholeGame, EveryLevelIsReachedFromTheListAndFromBothCarousels) {
+  for (int level = 1; level <= MaxLevel; ++level) {
+    const char* activity = kActivities[level - 1];
+    Child child;
+    child.open_level(1);
+    child.press_key();
+    pick_from_carousel(child, level, {384, 125});
+    EXPECT_EQ(Child::scene_name(), activity);
+
+    child.tap("level_Button.png");
+    child.wait(1.5s);
+    pick_from_carousel(child, level, {384, 740});
+    EXPECT_EQ(Child::scene_name(), activity);
+
+    child.tap("level_Button.png");
+    child.tap("zq_setting_Home.png");
+    child.open_level(level);
+    EXPECT_EQ(Child::scene_name(), activity);
+    EXPECT_EQ(LevelValue[level], level == 1 ? 4 : 3);
+  }
+}
+
+}  // namespace
+}  // namespace quillobar

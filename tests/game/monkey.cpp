@@ -1,0 +1,158 @@
+#include "game/monkey.h"
+
+#include "app/shared_state.h"
+#include "app/stagecraft.h"
+
+namespace quillobar {
+namespace {
+constexpr int kFingers = 3;
+constexpr int kMostBursts = 40;
+
+struct Interruption {};
+
+PlayerOptions options_for(std::uint32_t seed) {
+  const std::uint32_t round = seed / MaxLevel;
+  PlayerOptions options = usual_options(round % 2 == 0 ? Gate::Open : Gate::Closed);
+  options.seed = seed;
+  if (round / 2 % 2 == 1) options.answers["bannerHeight"] = "120";
+  return options;
+}
+
+bool is_in_activity() { return !Child::sprites("level_Button.png").empty(); }
+}  // namespace
+
+Monkey::Monkey(std::uint32_t seed)
+    : dice_(seed), level_(static_cast<int>(seed % MaxLevel) + 1), child_(options_for(seed)) {}
+
+void Monkey::play() {
+  if (one_in(2)) Child::notify(Player::Reward::Loaded);
+  child_.open_level(level_);
+  for (int bursts = 1 + below(kMostBursts); bursts > 0 && play_until_interrupted(); --bursts) {
+    burst();
+    return_to_play();
+  }
+
+  autoplay_.finish_level();
+  child_.tap("zq_level_complete_Next.png");
+  check_loops();
+  if (const auto missing = child_.names_of(Event::Kind::Missing); !missing.empty()) {
+    throw std::runtime_error(missing.front() + " is missing");
+  }
+}
+
+bool Monkey::play_until_interrupted() {
+  // Either after a while, or on the heels of one of the next sounds: that is when states change.
+  child_.after_frame = [this, frames = 1 + below(60 * 40), sounds = one_in(2) ? 1 + below(12) : 0,
+                        seen = child_.events().size()]() mutable {
+    for (; seen < child_.events().size(); ++seen) {
+      if (child_.events()[seen].kind == Event::Kind::Sound && --sounds == 0) throw Interruption{};
+    }
+    if (--frames == 0) throw Interruption{};
+  };
+
+  bool interrupted = false;
+  try {
+    autoplay_.finish_level();
+  } catch (const Interruption&) {
+    interrupted = true;
+  }
+  child_.after_frame = nullptr;
+  return interrupted;
+}
+
+void Monkey::burst() {
+  fingers_down_ = {0};  // it may well be
+  for (int deeds = 1 + below(one_in(2) ? 12 : 250); deeds > 0; --deeds) {
+    do_something();
+    check_loops();
+    if (one_in(2)) child_.wait(one_in(12) ? 10ms * below(300) : 0s);
+  }
+  child_.engine().frame();  // whatever state this is, it can be drawn
+  for (const int finger : fingers_down_) {
+    child_.touch(one_in(4) ? TouchPhase::Cancelled : TouchPhase::Ended, tempting_point(), finger);
+  }
+}
+
+void Monkey::do_something() {
+  switch (below(120)) {
+    case 0:
+      if (Child::scene_name() != "main_screen") child_.press_key();  // there it ends the game
+      if (Child::sees("Exit_No_New.png") && !one_in(8)) child_.tap("Exit_No_New.png");
+      return;
+    case 1: return pause_and_resume();
+    case 2:
+      child_.engine().enter_background();
+      child_.wait(1s);
+      return child_.engine().enter_foreground();
+    case 3: return Child::notify(static_cast<Player::Reward>(below(3)));
+    default: return use_finger(one_in(2) ? 0 : below(kFingers));
+  }
+}
+
+void Monkey::use_finger(int finger) {
+  if (fingers_down_.insert(finger).second) return child_.down(tempting_point(), finger);
+  if (!one_in(3)) {
+    // Several moves may share a frame, as they do with several fingers.
+    const Vec2 point = tempting_point();
+    for (int moves = one_in(8) ? below(300) : 1; moves > 0; --moves) {
+      child_.touch(TouchPhase::Moved, point, finger);
+    }
+    return;
+  }
+  fingers_down_.erase(finger);
+  if (one_in(6)) return child_.touch(TouchPhase::Cancelled, {}, finger);
+  child_.up(finger);
+}
+
+void Monkey::pause_and_resume() {
+  if (!is_in_activity()) return;
+  child_.down(Child::centre_of("level_Button.png"), kFingers);
+  if (Child::sees("zq_setting_Resume.png") && !one_in(8)) {
+    child_.tap("zq_setting_Resume.png");
+    child_.wait(0.6s);
+  }
+}
+
+Vec2 Monkey::tempting_point() {
+  const auto scatter = [this](int spread) {
+    return Vec2{static_cast<float>(below(spread) - spread / 2),
+                static_cast<float>(below(spread) - spread / 2)};
+  };
+  Vec2 point = kCentre + scatter(1024);
+  if (const auto hint = Child::fingertip(); hint && one_in(4)) {
+    point = *hint;
+  } else if (!one_in(4)) {
+    // Hidden things too: they are where the targets are. The corner buttons have their own turn.
+    auto things = Child::all();
+    std::erase_if(things, [](const Sprite* thing) {
+      return !Rect::of(kDesignSize).contains(Child::centre_of(*thing)) ||
+             thing->image() == "level_Button.png";
+    });
+    const Sprite* thing = things[below(static_cast<int>(things.size()))];
+    point = Child::centre_of(*thing) + scatter(one_in(2) ? 20 : 240);
+  }
+  return {std::clamp(point.x, 0.f, kDesignSize.x), std::clamp(point.y, 0.f, kDesignSize.y)};
+}
+
+void Monkey::check_loops() {
+  if (!is_in_activity() && !Child::loops().empty()) {
+    throw std::runtime_error(Child::loops().front() + " is heard in " + Child::scene_name());
+  }
+}
+
+void Monkey::return_to_play() {
+  child_.wait(0.6s);  // a Resume may be on its way
+  const std::string scene = Child::scene_name();
+  if (scene == "Setting_screen") child_.tap("zq_setting_Close.png");
+  if (scene == "Exit_PopUp_Ad_View_New") child_.tap("Exit_No_New.png");
+  if (scene == "Loading_screen_new") child_.wait_until(is_in_activity);
+  if (scene == "main_screen") child_.open_level(level_);
+  if (scene == "LevelScreen_New") {
+    child_.wait(2s);
+    child_.drag({60, 740}, {60, 100});  // back to the top
+    child_.wait(2s);
+    child_.open_level(level_);
+  }
+}
+
+}  // namespace quillobar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <random>
+#include <set>
+
+#include "support/autoplay.h"
+
+namespace quillobar {
+
+/// Small hands. It breaks in on ordinary play at random moments, often with a tool in mid-air or
+/// just as a task ends, and does anything that a child or a phone can do.
+///
+/// The seed also picks the level, the gate, the banner and whether items are locked. Whatever it
+/// finds wrong is thrown as std::runtime_error.
+class Monkey {
+ public:
+  explicit Monkey(std::uint32_t seed);
+
+  /// Plays the level with bursts of mischief, then finishes and leaves it by ordinary play.
+  void play();
+
+ private:
+  /// False if the level was finished before the moment for a burst came.
+  bool play_until_interrupted();
+  void burst();
+  void do_something();
+  void use_finger(int finger);
+  void pause_and_resume();
+  Vec2 tempting_point();
+  void check_loops();
+  void return_to_play();
+
+  bool one_in(int chances) { return below(chances) == 0; }
+  int below(int bound) { return static_cast<int>(dice_() % bound); }
+
+  std::mt19937 dice_;
+  int level_;
+  Child child_;
+  Autoplay autoplay_{child_};
+  std::set<int> fingers_down_;
+};
+
+}  // namespace quillobar

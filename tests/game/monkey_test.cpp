@@ -1,0 +1,20 @@
+#include "game/monkey.h"
+
+#include <gtest/gtest.h>
+
+namespace quillobar {
+namespace {
+
+/// Each level under each of the four mixes of gate and banner, or QUILLOBAR_MONKEYS seeds.
+std::uint32_t seed_count() {
+  const char* wish = std::getenv("QUILLOBAR_MONKEYS");
+  return wish ? std::stoul(wish) : 32;
+}
+
+using SmallHands = testing::TestWithParam<std::uint32_t>;
+INSTANTIATE_TEST_SUITE_P(, SmallHands, testing::Range(0U, seed_count()));
+
+TEST_P(SmallHands, CannotWedgeALevel) { Monkey(GetParam()).play(); }
+
+}  // namespace
+}  // namespace quillobar
