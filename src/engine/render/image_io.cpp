@@ -8,14 +8,25 @@ namespace {
 using namespace std::string_view_literals;
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+constexpr std::size_t kSignatureSize = 8;
 constexpr auto kPngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;  // then the width and the height
-constexpr auto kPngEnd = "IEND\xae\x42\x60\x82"sv;
+constexpr auto kPngEnd = "\0\0\0\0IEND\xae\x42\x60\x82"sv;
 constexpr std::uint32_t kLongestSide = 2048;  // what every OpenGL ES 3 device can hold
 
 std::uint32_t big_endian(std::string_view bytes) {
   std::uint32_t value = 0;
   for (const unsigned char byte : bytes) value = value << 8 | byte;
   return value;
+}
+
+/// True if chunk follows chunk up to the closing one. The decoder never returns from a file in
+/// which they lead past the end.
+bool chunks_add_up(std::string_view chunks) {
+  while (chunks.size() > kPngEnd.size()) {
+    const std::size_t size = kPngEnd.size() + big_endian(chunks.substr(0, 4));
+    chunks.remove_prefix(std::min(size, chunks.size()));
+  }
+  return chunks == kPngEnd;
 }
 
 void premultiply(std::span<std::uint8_t> bytes) {
@@ -29,7 +40,8 @@ void premultiply(std::span<std::uint8_t> bytes) {
 }  // namespace
 
 std::optional<Size> png_size(std::string_view file) {
-  if (!file.starts_with(kPngStart) || !file.ends_with(kPngEnd)) return std::nullopt;
+  if (!file.starts_with(kPngStart) || !chunks_add_up(file.substr(kSignatureSize)))
+    return std::nullopt;
   const std::uint32_t width = big_endian(file.substr(kPngStart.size(), 4));
   const std::uint32_t height = big_endian(file.substr(kPngStart.size() + 4, 4));
   if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
