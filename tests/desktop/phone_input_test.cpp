@@ -46,6 +46,7 @@ SDL_Event key(Uint32 type, SDL_Keycode code, Uint16 modifiers = KMOD_NONE, bool 
   event.key.keysym.sym = code;
   event.key.keysym.mod = modifiers;
   event.key.repeat = repeat;
+  event.key.timestamp = 9000;
   return event;
 }
 
@@ -53,6 +54,11 @@ SDL_Event window_event(SDL_WindowEventID what) {
   SDL_Event event{.window = {}};
   event.type = SDL_WINDOWEVENT;
   event.window.event = what;
+  return event;
+}
+
+SDL_Event at(Uint32 milliseconds, SDL_Event event) {
+  event.common.timestamp = milliseconds;
   return event;
 }
 
@@ -135,6 +141,7 @@ TEST_F(PhoneInputTest, OnlyAWholeStrokeOfEscapeOrBackIsAKey) {
   const SDL_Event press = key(SDL_KEYDOWN, SDLK_ESCAPE);
   const SDL_Event repeat = key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE, true);
   const SDL_Event release = key(SDL_KEYUP, SDLK_ESCAPE);
+  const SDL_Event focus = window_event(SDL_WINDOWEVENT_FOCUS_GAINED);
   const struct {
     const char* what;
     std::vector<SDL_Event> events;
@@ -145,7 +152,8 @@ TEST_F(PhoneInputTest, OnlyAWholeStrokeOfEscapeOrBackIsAKey) {
       {"Enter", {key(SDL_KEYDOWN, SDLK_RETURN), key(SDL_KEYUP, SDLK_RETURN)}, 0},
       {"Alt-Escape", {key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_LALT), release}, 0},
       {"pressed elsewhere", {repeat, release}, 0},
-      {"down as the focus comes", {window_event(SDL_WINDOWEVENT_FOCUS_GAINED), press, release}, 0},
+      {"down as the focus comes", {at(1000, focus), at(1600, press), repeat, release}, 0},
+      {"a second after the focus came", {at(1000, focus), at(2000, press), release}, 1},
       {"down as the focus goes", {press, release, window_event(SDL_WINDOWEVENT_FOCUS_LOST)}, 0},
       {"with Num Lock on", {key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NUM), release}, 1},
   };

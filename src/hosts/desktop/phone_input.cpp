@@ -4,7 +4,11 @@
 
 namespace quillobar {
 namespace {
+using std::chrono::milliseconds;
 
+/// A key that was down before the window had the focus seems newly pressed when it first repeats,
+/// which keyboards do within this time.
+constexpr milliseconds kRepeatDelay{750};
 /// With one of these, Escape is meant for the window manager.
 constexpr int kShortcutModifiers = KMOD_ALT | KMOD_CTRL | KMOD_GUI;
 
@@ -34,10 +38,7 @@ void PhoneInput::take(const SDL_Event& event, const Letterbox& letterbox) {
   }
 }
 
-std::vector<PhoneInput::Report> PhoneInput::end_frame() {
-  focus_is_new_ = false;
-  return std::exchange(reports_, {});
-}
+std::vector<PhoneInput::Report> PhoneInput::end_frame() { return std::exchange(reports_, {}); }
 
 void PhoneInput::take_button(const SDL_MouseButtonEvent& event, const Letterbox& letterbox) {
   if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
@@ -69,8 +70,8 @@ void PhoneInput::take_finger(const SDL_TouchFingerEvent& event, const Letterbox&
 void PhoneInput::take_key(const SDL_KeyboardEvent& event) {
   if ((event.keysym.sym != SDLK_ESCAPE && event.keysym.sym != SDLK_AC_BACK) || event.repeat) return;
   if (event.type == SDL_KEYDOWN) {
-    // A key that is already down when the focus comes is reported as pressed along with it.
-    back_key_down_ = !focus_is_new_ && !(event.keysym.mod & kShortcutModifiers);
+    const bool focus_is_new = milliseconds(event.timestamp) - focus_gained_at_ < kRepeatDelay;
+    back_key_down_ = !focus_is_new && !(event.keysym.mod & kShortcutModifiers);
   } else if (std::exchange(back_key_down_, false)) {
     reports_.emplace_back(BackKeyReport{});
   }
@@ -78,7 +79,7 @@ void PhoneInput::take_key(const SDL_KeyboardEvent& event) {
 
 void PhoneInput::take_window(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focus_is_new_ = true; return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focus_gained_at_ = milliseconds(event.timestamp); return;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: return let_everything_go();

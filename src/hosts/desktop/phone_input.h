@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include <chrono>
 #include <map>
 #include <utility>
 #include <variant>
@@ -50,7 +51,7 @@ class PhoneInput {
   std::map<Pointer, engine::Touch> down_;
   std::vector<Report> reports_;
   bool back_key_down_ = false;
-  bool focus_is_new_ = false;
+  std::chrono::milliseconds focus_gained_at_{};
 };
 
 }  // namespace quillobar
