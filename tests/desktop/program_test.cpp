@@ -79,6 +79,15 @@ class ProgramTest : public testing::Test {
                      std::to_string(static_cast<int>(pixel.y)), "click", "1"});
   }
 
+  /// Repeatedly, because a window that has only just got the focus takes no key.
+  int escape() {
+    wait_until("Escape end the game", [&] {
+      desktop.xdotool({"key", "Escape"});
+      return game->has_ended();
+    });
+    return game->exit_status();
+  }
+
   bool has_stored(std::string_view key) const {
     return read_file(home.path() / "quillobar/progress.json").find(key) != std::string::npos;
   }
@@ -92,8 +101,8 @@ class ProgramTest : public testing::Test {
 TEST_F(ProgramTest, EscapeOnTheMainMenuEndsTheGame) {
   start();
   wait_for_menu();
-  desktop.xdotool({"mousemove", "--window", window, "20", "20", "click", "1", "key", "Escape"});
-  EXPECT_EQ(game->exit_status(), 0);
+  desktop.xdotool({"mousemove", "--window", window, "20", "20", "click", "1"});
+  EXPECT_EQ(escape(), 0);
   EXPECT_THAT(game->error_lines(), IsEmpty());
 }
 
@@ -146,8 +155,7 @@ TEST_F(ProgramTest, WarnsOnceOfEachThingThatItPlaysOnWithout) {
         {"--assets", assets, "--data", home.path() / "file/data"});
   wait_for_picture();
   expect_soon("three warnings", [&] { return game->error_lines().size() >= 3; });
-  desktop.xdotool({"key", "Escape"});
-  EXPECT_EQ(game->exit_status(), 0);
+  EXPECT_EQ(escape(), 0);
   EXPECT_THAT(game->error_lines(),
               ElementsAre(HasSubstr("no sound device"), HasSubstr("Loading_vexmo.png"),
                           HasSubstr("progress will not be kept")));
@@ -161,6 +169,7 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
   } cases[] = {
       {{"DISPLAY="}, {}, "no display"},
       {{"SDL_VIDEODRIVER=offscreen"}, {}, "no display"},
+      {{"__EGL_VENDOR_LIBRARY_DIRS=/nowhere"}, {}, "no OpenGL ES 3.0"},
       {{"MESA_GLES_VERSION_OVERRIDE=2.0"}, {}, "no OpenGL ES 3.0"},
       {{}, {"--assets", home.path() / "nowhere"}, "run make"},
       {{}, {"--assets", home.path()}, "run make"},

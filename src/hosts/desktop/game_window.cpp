@@ -78,6 +78,9 @@ Size measure(SDL_Window* window, void (*get_size)(SDL_Window*, int*, int*)) {
 GameWindow::Video::Video() {
   // Wayland's library complains on standard error when it is tried without its folder.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+  // Without a graphics driver GLX ends the process, where EGL fails and lets us say what to do.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/0);
   SDL_SetHint(SDL_HINT_APP_NAME, "Quillobar");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // a child's first click counts too
