@@ -31,7 +31,7 @@ class ProgramTest : public testing::Test {
                   desktop.setting(),
                   "SDL_AUDIODRIVER=dummy",
                   "LD_PRELOAD=" QUILLOBAR_KEEP_LIBRARIES,
-                  "ASAN_OPTIONS=verify_asan_link_order=0",
+                  "ASAN_OPTIONS=verify_asan_link_order=0:intercept_tls_get_addr=0",
                   "LSAN_OPTIONS=print_suppressions=0:suppressions='" QUILLOBAR_KNOWN_LEAKS "'",
                   "XDG_DATA_HOME=" + home.path().string()};
     command.insert(command.end(), settings.begin(), settings.end());
