@@ -1,28 +1,8 @@
-#include "support/autoplay.h"
+#include "support/routines/gestures.h"
 
 namespace quillobar {
 namespace {
-
-constexpr std::array kSpots{Vec2{338, 359}, Vec2{424, 347}, Vec2{380, 306}};
-
-void oil_the_spots(Child& child) {
-  child.down({72, 724});
-  for (const Vec2 spot : kSpots) {
-    const Vec2 above = spot + Vec2{90, 70};
-    child.move(above);
-    if (!Child::loops().empty()) child.rub(above, 120);
-  }
-  child.up();
-}
-
-void powder_a_spot(Child& child) {
-  child.down({64, 398});
-  for (const Vec2 spot : kSpots) child.move(spot + Vec2{70, 70});
-  child.up();
-}
-
-/// The diaper and the cloth take turns at the same place on the panel.
-void put_on_diaper_or_cloth(Child& child) { child.drag({71, 575}, {440, 340}); }
+using namespace gestures;
 
 void dress_up_and_leave(Child& child) {
   // The first clip is never locked.
@@ -40,7 +20,11 @@ void dress_up_and_leave(Child& child) {
 }  // namespace
 
 Routine baby_care_routine() {
-  return {oil_the_spots, put_on_diaper_or_cloth, powder_a_spot, dress_up_and_leave};
+  const std::vector<Vec2> spots{{338, 359}, {424, 347}, {380, 306}};
+  return {rub({72, 724}, spots, 120, {-90, -70}),  // the oil
+          carry({71, 575}, {440, 340}),            // the diaper and the cloth, in turn
+          rub({64, 398}, spots, 0, {-70, -70}),    // the powder
+          dress_up_and_leave};
 }
 
 }  // namespace quillobar

@@ -1,8 +1,9 @@
 #include "app/stagecraft.h"
-#include "support/autoplay.h"
+#include "support/routines/gestures.h"
 
 namespace quillobar {
 namespace {
+using namespace gestures;
 
 void call_hospital(Child& child) {
   if (!Child::sees("phone.png")) child.tap("phone_panel.png");
@@ -21,23 +22,15 @@ void pack_items(Child& child) {
   }
 }
 
-Gesture carry(const char* image, Vec2 to) {
-  return [=](Child& child) {
-    if (Child::sees(image)) child.drag(image, to);
-  };
-}
-
 }  // namespace
 
 Routine bag_pack_routine() {
   return {call_hospital,
           pack_items,
-          [](Child& child) {
-            child.drag({200, 411}, {350, 540});
-          },
-          carry("glassFront.png", {310, 540}),
-          carry("mask_panel.png", {240, 686}),
-          carry("mask_use.png", {240, 686})};
+          carry({200, 411}, {350, 540}),  // the dress
+          carry_if_seen("glassFront.png", {310, 540}),
+          carry_if_seen("mask_panel.png", {240, 686}),
+          carry_if_seen("mask_use.png", {240, 686})};
 }
 
 }  // namespace quillobar

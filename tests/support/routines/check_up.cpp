@@ -1,31 +1,11 @@
-#include "app/stagecraft.h"
-#include "support/autoplay.h"
+#include "support/routines/gestures.h"
 
 namespace quillobar {
-namespace {
-
-/// Lifting the finger also frees an instrument that a cancelled touch has left in the air.
-Gesture carry(Vec2 from, Vec2 to) {
-  return [=](Child& child) { child.drag(from, to); };
-}
-
-Gesture tap(Vec2 point) {
-  return [=](Child& child) { child.tap(point); };
-}
-
-Gesture rub_belly(Vec2 from, int moves) {
-  return [=](Child& child) {
-    child.down(from);
-    child.move({440, 250});
-    if (!Child::loops().empty()) child.rub({440, 250}, moves);
-    child.up();
-  };
-}
-
-}  // namespace
+using namespace gestures;
 
 Routine check_up_routine() {
   constexpr Vec2 kTape{80, 370};
+  constexpr Vec2 kBelly{440, 250};
   constexpr Vec2 kBelowBelly{394, 224};
   constexpr Vec2 kBesideBelly{296, 320};
   constexpr Vec2 kArm{618, 463};
@@ -39,10 +19,10 @@ Routine check_up_routine() {
           tap(kBesideBelly),
           carry({90, 204}, kArm),
           tap(kArm),
-          rub_belly({735, 605}, 245),  // the gel
+          rub({735, 605}, {kBelly}, 245),  // the gel
           carry({709, 709}, kScannerOnBelly),
           tap(kScannerOnBelly),
-          rub_belly(kScannerOnBelly, 150)};
+          rub(kScannerOnBelly, {kBelly}, 150)};
 }
 
 }  // namespace quillobar

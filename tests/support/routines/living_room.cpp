@@ -1,9 +1,9 @@
-#include "support/autoplay.h"
 #include "support/housework.h"
+#include "support/routines/gestures.h"
 
 namespace quillobar {
 namespace {
-using namespace housework;
+using namespace gestures;
 
 void set_air_conditioner(Child& child) {
   if (!Child::sees("remot_panel.png")) return;
@@ -17,17 +17,11 @@ void set_air_conditioner(Child& child) {
 }  // namespace
 
 Routine living_room_routine() {
-  return {let_go_of_everything,
-          [](Child& child) {
-            tidy(child, "room_cleaning_dust_%d.png", 8, "room_cleaning_dustbin_F.png");
-          },
-          [](Child& child) {
-            tidy(child, "room_cleaning_cloth_%d.png", 4, "room_cleaning_basket_F.png");
-          },
-          [](Child& child) { scrub(child, "mop.png", "room_cleaning_water_%d.png", kMopHead); },
-          [](Child& child) {
-            scrub(child, "dust_remover.png", "room_cleaning_dusting_%d.png", kDusterHead);
-          },
+  return {housework::let_go_of_everything,
+          tidy("room_cleaning_dust_%d.png", 8, "room_cleaning_dustbin_F.png"),
+          tidy("room_cleaning_cloth_%d.png", 4, "room_cleaning_basket_F.png"),
+          scrub("mop.png", "room_cleaning_water_%d.png", housework::kMopHead),
+          scrub("dust_remover.png", "room_cleaning_dusting_%d.png", housework::kDusterHead),
           set_air_conditioner};
 }
 

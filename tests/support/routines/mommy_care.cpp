@@ -1,8 +1,9 @@
 #include "app/stagecraft.h"
-#include "support/autoplay.h"
+#include "support/routines/gestures.h"
 
 namespace quillobar {
 namespace {
+using namespace gestures;
 
 constexpr Vec2 kBoard{497, 373};
 constexpr Vec2 kMouth{286, 651};
@@ -62,10 +63,8 @@ Routine mommy_care_routine() {
           make_salad,
           feed,
           make_juice,
-          [](Child& child) { child.drag("jusi_glass.png", kMouth); },
-          [](Child& child) {
-            child.drag("mommy_care_headphone_thumb.png", {376, 534});
-          }};
+          carry_if_seen("jusi_glass.png", kMouth),
+          carry_if_seen("mommy_care_headphone_thumb.png", {376, 534})};
 }
 
 }  // namespace quillobar

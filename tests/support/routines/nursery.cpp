@@ -1,10 +1,10 @@
 #include "app/stagecraft.h"
-#include "support/autoplay.h"
 #include "support/housework.h"
+#include "support/routines/gestures.h"
 
 namespace quillobar {
 namespace {
-using namespace housework;
+using namespace gestures;
 
 /// The first item of a category is never locked.
 void decorate(Child& child) {
@@ -17,21 +17,15 @@ void decorate(Child& child) {
   }
 }
 
-Gesture tap_if_seen(const char* image) {
-  return [=](Child& child) {
-    if (Child::sees(image)) child.tap(image);
-  };
-}
-
 }  // namespace
 
 Routine nursery_routine() {
-  return {let_go_of_everything,
-          [](Child& child) { tidy(child, "dust_%d.png", 8, "dustbin_f.png"); },
-          [](Child& child) { tidy(child, "toy_%d.png", 6, "bascket_f.png"); },
+  return {housework::let_go_of_everything,
+          tidy("dust_%d.png", 8, "dustbin_f.png"),
+          tidy("toy_%d.png", 6, "bascket_f.png"),
           tap_if_seen("fream.png"),
-          [](Child& child) { scrub(child, "dust_remover.png", "dust_floor_%d.png", kDusterHead); },
-          [](Child& child) { scrub(child, "mop.png", "water_%d.png", kMopHead); },
+          scrub("dust_remover.png", "dust_floor_%d.png", housework::kDusterHead),
+          scrub("mop.png", "water_%d.png", housework::kMopHead),
           decorate,
           tap_if_seen("JQ_close_button.png"),
           tap_if_seen("Close_Button.png")};
