@@ -25,9 +25,11 @@ void rub_bubbles(Child& child, Vec2 offset, int first, int last) {
   for (int i = first; i <= last; ++i) child.rub(kBubbles[i] - offset, 67);
 }
 
-int bubbles_seen() {
-  return static_cast<int>(std::ranges::count_if(
-      Child::sprites("bubbleSpa.png"), [](const Sprite* bubble) { return Child::sees(*bubble); }));
+int bubbles_seen() { return Child::count_seen("bubbleSpa.png"); }
+
+bool bar_is_empty_and_in_view() {
+  const ProgressBar& bar = *Child::all<ProgressBar>().front();
+  return bar.percent() == 0 && Child::sees(bar);
 }
 
 void fill_the_tub(Child& child) {
@@ -105,10 +107,10 @@ TEST_P(MomBathPlay, FromTheTapToTheLevelCompleteView) {
   EXPECT_EQ(bubbles_seen(), 25);
 
   // A lift under the closed gate brings the old hint back for a while.
-  child.wait_until([this] {
-    return !child.continue_if_asked() && !Child::sees("hand_2.png") &&
-           Child::sees("progress_mommy.png");
-  });
+  child.wait_until([this] { return !child.continue_if_asked() && bar_is_empty_and_in_view(); });
+  if (GetParam().gate == Gate::Open) {
+    EXPECT_FALSE(Child::sees("hand_2.png"));
+  }
   child.wait_for_hint();
   snapshot("6-bath-10-lathered");
   let_go_too_early(kShower, {-40, -60});
@@ -177,6 +179,26 @@ TEST(MomBath, AFinishedBrushGoesHomeAgainButNeitherFinishesTwiceNorIsHeardAfterA
   EXPECT_THAT(Child::loops(), IsEmpty());
   EXPECT_TRUE(Child::sees("mask_brush_panel.png"));
   EXPECT_FALSE(Child::sees("mask_brush_use.png"));
+}
+
+TEST(MomBath, AFinishedBrushThatIsTakenAgainAndNeverLetGoIsPutAwayForTheNextTool) {
+  Child child(usual_options(Gate::Closed));
+  fill_the_tub(child);
+  child.wait_for_hint();
+  child.drag("flower_panel.png", kWater);
+  child.take_what_the_hint_shows();
+  child.rub(kFace, 238);
+  child.up();
+  child.wait(0.7s);
+  child.down(Child::centre_of("mask_brush_panel.png"));
+  child.move(kFace);
+  child.touch(TouchPhase::Cancelled, kFace);
+  child.wait(0.5s);
+  EXPECT_TRUE(Child::sees("mask_brush_use.png"));
+
+  child.wait_for_hint();
+  EXPECT_FALSE(Child::sees("mask_brush_use.png"));
+  EXPECT_TRUE(Child::sees("mask_brush_panel.png"));
 }
 
 TEST(MomBath, MovesAndALiftInTheSteamersLastFrameFinishItOnce) {

@@ -6,6 +6,7 @@ namespace {
 using namespace mom_bath;
 
 constexpr Vec2 kBristles{-20, 0};  // from the finger
+constexpr float kProbeScale = 0.6;
 constexpr float kSteamPercentPerMove = 0.5;
 constexpr float kSteamedAtPercent = 95;
 }  // namespace
@@ -18,6 +19,7 @@ void mom_bath_view::open_mask() {
 }
 
 void mom_bath_view::brush_mask() {
+  probe->set_scale(kProbeScale);  // the shower goes on using it at this size
   brushing.stroke(reach(probe, kBristles));
   if (!brushing.is_done()) return;
 

@@ -38,6 +38,7 @@ void mom_bath_view::aim_shampoo() {
 
   tool_step = ToolStep::Waiting;
   hide_hint();
+  set_hint_path(soap_tool.hint);
   pour_shampoo();
   burst_after(kPouring, "okicon.plist", kShampooSparkle);
   chime_and_praise_after(kPouring);
@@ -77,8 +78,6 @@ void mom_bath_view::lather_hair() {
 void mom_bath_view::open_lather_rinse() {
   offer(lather_shower, &mom_bath_view::rinse_lather, 2s);
   bring_bar_in(2s);
-  // A finger that stayed down through the task-complete view may have fetched the hand back.
-  soap_hand->run(after(2s, fly_to(kSoapHandAway)));
 }
 
 void mom_bath_view::rinse_lather() {
@@ -94,6 +93,7 @@ void mom_bath_view::rinse_lather() {
 
 void mom_bath_view::end_bubbles(Seconds bar_delay) {
   end_work();
+  hide_hint();
   burst("ZEL_LEVEL.plist", hair_water->position(), {.z = 10, .scale = 0.7});
   send_bar_out(bar_delay);
   // Once the bar has gone, so does a hint that a late release has brought back.

@@ -74,8 +74,7 @@ struct Layout {
       shower->add<Particles>({66, 714.8}, {.z = 4, .visible = false}, "Shower_2.plist");
 
   Meter progress = Meter::wide(layer, {392.4, -60.3});
-  Sprite* probe =
-      layer.add_sprite("CloseNormal.png", {711.6, 863.5}, {.scale = 0.6, .visible = false});
+  Sprite* probe = layer.add_sprite("CloseNormal.png", {711.6, 863.5}, kHidden);
 };
 
 // The hint hand's ways.

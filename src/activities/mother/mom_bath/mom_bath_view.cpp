@@ -33,12 +33,12 @@ void mom_bath_view::press() {
 
 void mom_bath_view::drag() {
   if (intro_phase == IntroPhase::CarryFlowers) return drag_flowers();
-  if (tool_step == ToolStep::Work || tool_step == ToolStep::WorkDone) return drag_tool();
+  if (tool_step == ToolStep::Hold) return drag_tool();
 }
 
 void mom_bath_view::release() {
   if (intro_phase == IntroPhase::CarryFlowers) return release_flowers();
-  if (tool_step == ToolStep::Work || tool_step == ToolStep::WorkDone) return release_tool();
+  if (tool_step == ToolStep::Hold) return release_tool();
 }
 
 }  // namespace quillobar

@@ -15,8 +15,7 @@ class mom_bath_view final : public Activity, private mom_bath::Layout {
 
  private:
   enum class IntroPhase { TapClosed, WaterRunning, TakeFlowers, CarryFlowers, Over };
-  /// In WorkDone the tool is still in the hand, but works no more.
-  enum class ToolStep { Waiting, Take, Work, WorkDone };
+  enum class ToolStep { Waiting, Take, Hold };
   using Work = void (mom_bath_view::*)();
 
   void press_despite_lock() override;
@@ -66,7 +65,8 @@ class mom_bath_view final : public Activity, private mom_bath::Layout {
 
   IntroPhase intro_phase = IntroPhase::TapClosed;
   ToolStep tool_step = ToolStep::Waiting;
-  /// The present task's tool, and what each move of it does.
+  /// The present task's tool, and what each move of it does. Once the work is done that is
+  /// nothing, though the tool can be played with until the next one is offered.
   const Tool* tool = nullptr;
   Work work = nullptr;
 

@@ -59,6 +59,7 @@ void mom_bath_view::drag_flowers() {
 
   intro_phase = IntroPhase::Over;
   hide_hint();
+  set_hint_path(brush_tool.hint);
   audio().play("chimes1.mp3");
   flower_panel->hide();
   Particles* flower_fall = burst("flowerFall.plist", kFlowersFallFrom, kBurst, kEndless);

@@ -8,6 +8,9 @@ constexpr Vec2 kBarAway{392.4, -460.3};
 }  // namespace
 
 void mom_bath_view::offer(const Tool& next_tool, Work its_work, Seconds hint_delay) {
+  // A tool that was held all through the task-complete view would hang in the air for good.
+  if (tool_step == ToolStep::Hold && !tool->sprite->runs_action()) tool->put_back();
+
   tool_step = ToolStep::Take;
   tool = &next_tool;
   work = its_work;
@@ -15,43 +18,42 @@ void mom_bath_view::offer(const Tool& next_tool, Work its_work, Seconds hint_del
   unlock_after(hint_delay + 0.1s);
 }
 
-/// Like take(), for things that can be caught on their way home or before their hint has come.
-/// Flights add up, so one that went on in the hand could carry the thing off the screen for good.
+/// Like take(), for things that can be caught on their way home. Flights add up, so one that went
+/// on in the hand could carry the thing off the screen for good.
 bool mom_bath_view::catch_hold_of(const Tool& wanted) {
   if (!take(wanted)) return false;
-  cancel_pending_hint();
   wanted.sprite->stop_actions();
-  if (wanted.panel) wanted.sprite->set_position(wanted.home);
+  if (wanted.panel) wanted.panel->stop_actions();
   return true;
 }
 
 void mom_bath_view::take_tool() {
   if (!catch_hold_of(*tool)) return;
-  tool_step = ToolStep::Work;
-  lock_for_good();
+  tool_step = ToolStep::Hold;
+  touch_lock = true;
 }
 
 void mom_bath_view::drag_tool() {
   tool->sprite->set_position(touch_point);
-  if (tool_step == ToolStep::Work) (this->*work)();
+  if (work) (this->*work)();
 }
 
-// A tool whose work is done is sent home once more, but cannot be taken again.
 void mom_bath_view::release_tool() {
-  const bool too_early = tool_step == ToolStep::Work;
-  tool_step = too_early ? ToolStep::Take : ToolStep::Waiting;
-  let_go(*tool, {.with_hint = too_early || tool == &soap_tool || tool == &lather_shower});
+  const bool too_early = work != nullptr;
+  const bool is_for_bubbles = tool == &soap_tool || tool == &lather_shower;
+  tool_step = ToolStep::Take;
+  let_go(*tool, {.with_hint = too_early || is_for_bubbles});
 }
 
 void mom_bath_view::end_work() {
-  tool_step = ToolStep::WorkDone;
-  hide_hint();
+  work = nullptr;
   tool->stop_working();
   chime_and_praise();
 }
 
 void mom_bath_view::end_rubbing(const Sprite* target) {
   end_work();
+  hide_hint();
   burst("okicon.plist", target->position());
   send_bar_out();
   tool->put_back(0.5s);
