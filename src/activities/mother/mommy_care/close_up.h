@@ -19,8 +19,10 @@ class CloseUp {
             float scale = 1) {
     for (std::size_t i = 0; i < Count; ++i) grow(parts[i], positions[i], scale);
   }
-  /// For a part that got there by itself, and is to shrink with the rest.
-  void include(Node* part) { parts.push_back(part); }
+  /// For a part that is not grown, but is to shrink with the rest.
+  void include(Node* part) {
+    if (std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
+  }
 
   void shrink_into(Vec2 position) const {
     for (Node* part : parts) part->run(zoom_to(position, 0, kZoom));

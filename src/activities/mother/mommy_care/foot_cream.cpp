@@ -1,4 +1,5 @@
 // A close-up of her leg opens, and a hand rubs cream in until the bar is full.
+#include "activities/common/items.h"
 #include "activities/mother/mommy_care/mommy_care_view.h"
 
 namespace quillobar {
@@ -33,6 +34,7 @@ void mommy_care_view::open_leg_view() {
   lock_for(CloseUp::kZoom + 0.8s);
   hide_hint();
   hint_after(2s, kHandToLeg);
+  mark(cream_tube, ItemState::Held);
   dim_overlay->show();
   audio().play("panel_come.mp3");
   leg_view->run(scale_to(1, CloseUp::kZoom));
@@ -73,7 +75,7 @@ void mommy_care_view::release_cream_hand() {
 
 void mommy_care_view::end_cream() {
   cream_step = CreamStep::Waiting;
-  cancel_pending_hint();
+  cancel_pending_hint();  // it would displace the one at the bowl
   set_tap_hint(kTapBowl);
   cream_hand->run(sequence(move_to(kHandRest, 0.5s), wait(0.2s), move_by(kOffStage, 0.5s), vanish(),
                            call([this] { close_leg_view(); })));

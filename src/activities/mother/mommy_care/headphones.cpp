@@ -16,7 +16,10 @@ void mommy_care_view::open_headphones() {
 }
 
 void mommy_care_view::take_headphones() {
-  if (!take(headphone_tool)) return;
+  if (!touches(headphone_thumb)) return;
+
+  headphone_sound.start_paused();
+  take(headphone_tool);
   headphone_step = HeadphoneStep::Carry;
   touch_lock = true;
 }
@@ -28,7 +31,7 @@ void mommy_care_view::drag_headphones() {
 
   headphone_step = HeadphoneStep::Waiting;
   hide_hint();
-  headphone_tool.start_working();
+  headphone_sound.resume();
   burst("Background1.plist", kMusicSparkle, kBurst, kEndless)->run(after(kListening, vanish()));
   headphone_thumb->hide();
   headphone_worn->show();
@@ -39,11 +42,12 @@ void mommy_care_view::drag_headphones() {
 
 void mommy_care_view::release_headphones() {
   headphone_step = HeadphoneStep::Take;
+  headphone_sound.stop();
   let_go(headphone_tool);
 }
 
 void mommy_care_view::finish() {
-  headphone_tool.stop_working();
+  headphone_sound.stop();
   end_particle();
 }
 

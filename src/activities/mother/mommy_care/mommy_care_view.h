@@ -158,10 +158,8 @@ class mommy_care_view final : public Activity, private mommy_care::Layout {
 
   const Tool jug_tool{jug, mommy_care::kJugHome, mommy_care::kJugToJar, jug_panel};
   const Tool glass_tool{juice_glass, mommy_care::kGlassHome, mommy_care::kGlassToMouth};
-  const Tool headphone_tool{.sprite = headphone_thumb,
-                            .home = mommy_care::kHeadphonesHome,
-                            .hint = mommy_care::kHeadphonesToBelly,
-                            .sound = &headphone_sound};
+  const Tool headphone_tool{headphone_thumb, mommy_care::kHeadphonesHome,
+                            mommy_care::kHeadphonesToBelly};
 };
 
 }  // namespace quillobar

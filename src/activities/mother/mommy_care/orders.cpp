@@ -7,6 +7,7 @@ using namespace mommy_care;
 void mommy_care_view::show_order(const Order& order, std::span<Sprite* const> fruits,
                                  std::span<Sprite* const> pictures,
                                  const std::array<Vec2, 3>& slots, CloseUp& view) {
+  for (Sprite* picture : pictures) view.include(picture);
   for (int i = 0; i < kFruitsInAnOrder; ++i) {
     view.grow(pictures[order[i]], slots[i], 0.7);
     mark(fruits[order[i]], Use::Wanted);

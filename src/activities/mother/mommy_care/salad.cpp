@@ -163,13 +163,15 @@ void mommy_care_view::chop() {
   salad_fruits[salad_fruit]->hide();
 
   const Cut& cut = kCuts[salad_fruit];
+  const std::vector<std::string> images = numbered(kPieceImages[salad_fruit], 1, cut.pieces);
   board_pieces.clear();
+  for (int i = 0; i < cut.pieces; ++i) {
+    board_pieces.push_back(add_sprite(images[i], cut.around(kBoard, i), {.z = 5}));
+  }
   mixed_pieces.clear();
   for (int i = 0; i < cut.pieces; ++i) {
-    const std::string image = numbered(kPieceImages[salad_fruit], i + 1);
-    board_pieces.push_back(add_sprite(image, cut.around(kBoard, i), {.z = 5}));
     mixed_pieces.push_back(
-        add_sprite(image, cut.in_bowl(i), {.z = 5, .scale = kScaleInBowl, .visible = false}));
+        add_sprite(images[i], cut.in_bowl(i), {.z = 5, .scale = kScaleInBowl, .visible = false}));
     salad_view.include(mixed_pieces.back());
   }
 }
