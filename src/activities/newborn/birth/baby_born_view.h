@@ -59,7 +59,7 @@ class baby_born_view final : public Activity, private birth::Layout {
   void raise_over_tray(std::initializer_list<Node*> nodes, int by = 1) const;
   /// Slides the next tool up onto the tray.
   void bring_in(const Tool& tool, Vec2 place = birth::kOnTray, Seconds delay = 0s);
-  /// The tool shows on the tray once more when its work is done, and then leaves.
+  /// When a tool's work is done, its panel shows on the tray once more, and then leaves.
   static void clear_away(const Tool& tool);
 
   // preparation.cpp
@@ -105,6 +105,9 @@ class baby_born_view final : public Activity, private birth::Layout {
   void swaddle();
 
   Step step = Step::TakeNeedle;
+
+  SoundLoop tick_sound{"KWQ-clock-tick.mp3"};
+  SoundLoop crying_sound{"crying-18.mp3"};
 
   const Tool needle{nedal, birth::kNeedleHome, birth::kNeedleToArm};
   const Tool bandaid{bandaid_use_, birth::kToolHome, birth::kBandaidToArm, bandaid_panel};

@@ -46,7 +46,8 @@ void baby_born_view::start_clock() {
   // The flight and the first jump add up: the watch shoots past, and bounces back to its place.
   watch->run(move_to(kWatchOnStage, 0.7s, Ease::BackOut));
   watch->run(forever(jump_to(kWatchOnStage, 30, 1, 0.3s)));
-  run(sequence(loop_sound("KWQ-clock-tick.mp3"), loop_sound("crying-18.mp3")));
+  tick_sound.start();
+  crying_sound.start();
 }
 
 void baby_born_view::end_labour() {

@@ -94,12 +94,11 @@ void baby_born_view::open_tongs() {
   unlock_after(1.1s);
 }
 
-// They can be caught while they still slide in. The rest of that slide would push them off their
-// place, and their hint would come late and displace the next.
+// They can be caught while they still slide in, and the rest of that slide would push them off
+// their place.
 void baby_born_view::take_tongs() {
   if (!touches(tongs_use)) return;
   tongs_use->stop_actions();
-  cancel_pending_hint();
   pick_up(tongs, Step::CarryTongs);
 }
 
@@ -109,6 +108,7 @@ void baby_born_view::drag_tongs() {
 
   step = Step::SpreadTongs;
   unlock_after(0.5s);
+  cancel_pending_hint();  // if they were caught early, it would displace this one
   tap_hint_after(0.3s, kTapTongs);
   tongs_use->set_position(kTongsInCut);
   burst(kSuccessBurst, kCutSparkle, kSmallBurst);
@@ -152,7 +152,9 @@ void baby_born_view::drag_left_retractor() {
 
 void baby_born_view::open_right_retractor() {
   step = Step::TakeRightRetractor;
-  run(after(0.5s, call([this] { bring_in(right_retractor); })));
+  raise_over_tray({cuter_use_r});
+  cuter_use_r->run(
+      after(0.5s, play_sound("panel_come.mp3"), move_to(kOnTray, 1s, Ease::BackInOut)));
   hint_after(1.5s);
   unlock_after(1.6s);
 }
