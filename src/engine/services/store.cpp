@@ -56,9 +56,17 @@ void Store::set_bool(const std::string& key, bool value) { changed_ |= assign(bo
 
 void Store::save() {
   if (!std::exchange(changed_, false) || file_.empty()) return;
-  const json document{{"ints", ints_}, {"bools", bools_}};
-  if (!write_file_atomically(file_, document.dump(2) + "\n") && !std::exchange(warned_, true)) {
+  if (!write() && !std::exchange(warned_, true)) {
     warn("cannot write " + file_.string() + "; progress will not be kept");
+  }
+}
+
+bool Store::write() const {
+  try {
+    const json document{{"ints", ints_}, {"bools", bools_}};
+    return write_file_atomically(file_, document.dump(2) + "\n");
+  } catch (const std::exception&) {
+    return false;  // such as for a key that is not UTF-8; the destructor must not throw
   }
 }
 

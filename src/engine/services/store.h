@@ -27,6 +27,7 @@ class Store {
   void save();
 
  private:
+  bool write() const;
   bool load();
   void set_aside();
 
