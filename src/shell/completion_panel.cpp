@@ -11,6 +11,8 @@ namespace {
 constexpr int kAboveEverything = 10;  // a global drawing order
 constexpr int kCelebrations = 5;
 constexpr Vec2 kParked{20'000'000, 20'000'000};
+
+int any_celebration() { return 1 + random_below(kCelebrations); }
 }  // namespace
 
 coin_panal::View::View(const Design& design, const std::function<void()>& on_press)
@@ -24,8 +26,8 @@ coin_panal::View::View(const Design& design, const std::function<void()>& on_pre
   for (const auto& part : children()) part->set_global_order(kAboveEverything);
 }
 
-void coin_panal::View::choose_picture() {
-  picture->set_image(numbered(pictures, 1 + random_below(kCelebrations)));
+void coin_panal::View::set_celebration(int number) {
+  picture->set_image(numbered(pictures, number));
 }
 
 Action coin_panal::View::grow_in() {
@@ -37,7 +39,8 @@ void coin_panal::View::grow_button_after(Seconds delay) {
 }
 
 void coin_panal::View::park() {
-  // The button can be pressed while it still grows, and would be there too early next time.
+  // The button can be pressed while it still grows. Left growing, it would be there too early next
+  // time.
   for (Node* node : std::initializer_list<Node*>{this, button}) {
     node->stop_actions();
     node->set_scale(0);
@@ -94,8 +97,9 @@ void coin_panal::run_continuation() const {
 void coin_panal::NativeAdCall() {
   Plumera::hideIconAd();
   show_corners(false);
-  task_complete_layer->run(after(2s, call([this] { task_complete_layer->choose_picture(); }),
-                                 View::grow_in(), call([this] { NativeAdShowMethod(); })));
+  const auto show_picture = [this] { task_complete_layer->set_celebration(any_celebration()); };
+  task_complete_layer->run(
+      after(2s, call(show_picture), View::grow_in(), call([this] { NativeAdShowMethod(); })));
 }
 
 void coin_panal::NativeAdShowMethod() {
@@ -125,8 +129,11 @@ void coin_panal::NextAdCall() {
   Plumera::hideBannerAds();
   Plumera::hideIconAd();
   show_corners(false);
-  level_complete_layer->choose_picture();
-  level_complete_layer->run(after(2s, View::grow_in()));
+  const int celebration = any_celebration();
+  const auto show_picture = [this, celebration] {
+    level_complete_layer->set_celebration(celebration);
+  };
+  level_complete_layer->run(after(2s, call(show_picture), View::grow_in()));
   level_complete_layer->grow_button_after(2.8s);
 }
 

@@ -41,7 +41,8 @@ class coin_panal final : public Layer {
     };
 
     View(const Design& design, const std::function<void()>& on_press);
-    void choose_picture();
+    /// Shows one of the pictures, counted from 1.
+    void set_celebration(int number);
     static Action grow_in();
     void grow_button_after(Seconds delay);
     void park();

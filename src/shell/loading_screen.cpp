@@ -23,8 +23,8 @@ Loading_screen_new::Loading_screen_new() {
   loading_bar = add<ProgressBar>(kBar, {}, "zq_Loading_Front.png", ProgressBar::Fill::Rightwards);
   more_games_button = add_sprite("zq_loading_more-game.png", {668, 511});
   more_games_button->run(pulse(0.9));
-  add_sprite("zq_Loading_0.png", {384, 430})
-      ->run(forever(animate(numbered("zq_Loading_%d.png", 1, 3), 0.2s)));
+  Sprite* loading_character = add_sprite("zq_Loading_0.png", {384, 430});
+  loading_character->run(forever(animate(numbered("zq_Loading_%d.png", 1, 3), 0.2s)));
   video_sponsor_button = add_sprite("zq_loading_youtube.png", {94, 505}, {.z = 12});
   video_sponsor_button->run(pulse(0.9));
   add_icon_ad_frame(*this, {1650, 891}, {.frame = {650, 891}, .ad = {650, 901}});

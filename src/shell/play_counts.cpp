@@ -18,8 +18,9 @@ void raisePlayCount(int level) {
 }
 
 void loadPlayCounts() {
-  for (int level = 1; level <= MaxLevel; ++level)
+  for (int level = 1; level <= MaxLevel; ++level) {
     LevelValue[level] = store().get_int(key_of(level));
+  }
 }
 
 std::array<int, MaxLevel> least_played_first() {

@@ -31,7 +31,7 @@ Exit_PopUp_Ad_View_New::Exit_PopUp_Ad_View_New() {
   add<Button>({384, 444}, {}, "Exit_Popup_New.png");
   add_answer("Exit_Yes_New.png", {200, 326}, [this] { Yes_touchEvent(); });
   add_answer("Exit_No_New.png", {370, 326}, [this] { No_touchEvent(); });
-  add_answer("Exit_More_Games_New.png", {540, 326}, Plumera::showMoreApps);
+  add_answer("Exit_More_Games_New.png", {540, 326}, More_touchEvent);
   loadPlayCounts();
   kCarousel.add_to(*this, [this](int level) { OnButtonClick(level); });
 }
@@ -65,6 +65,8 @@ void Exit_PopUp_Ad_View_New::No_touchEvent() {
   Plumera::hideIconAd();
   stage().pop();
 }
+
+void Exit_PopUp_Ad_View_New::More_touchEvent() { Plumera::showMoreApps(); }
 
 void Exit_PopUp_Ad_View_New::OnButtonClick(int level) {
   if (!take_choice()) return;

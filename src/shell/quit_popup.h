@@ -16,6 +16,8 @@ class Exit_PopUp_Ad_View_New final : public Layer {
   bool take_choice();
   void Yes_touchEvent();
   void No_touchEvent();
+  /// Unlike the others it is no choice: the pop-up stays, and every press counts.
+  static void More_touchEvent();
   void OnButtonClick(int level);
 
   bool choice_taken = false;
