@@ -132,6 +132,12 @@ bool Activity::take(const Tool& tool) const {
   return true;
 }
 
+bool Activity::take_and_lock(const Tool& tool) {
+  if (!take(tool)) return false;
+  touch_lock = true;
+  return true;
+}
+
 void Activity::let_go(const Tool& tool, const Retry& retry) {
   hide_hint();
   set_hint_path(tool.hint);

@@ -48,8 +48,8 @@ class Activity : public Layer {
 
   /// The latest touch, in the layer's space.
   Vec2 touch_point;
-  /// While set, new touches reach neither press() nor anything it would do. Their moves and lifts
-  /// still reach drag() and release().
+  /// While set, new touches do not reach press(). Their moves and lifts still reach drag() and
+  /// release(), so a tool that a cancelled touch has left in mid-air goes to the next finger.
   bool touch_lock = false;
 
   bool touches(const Node* node) const { return node->box().contains(touch_point); }
@@ -78,8 +78,10 @@ class Activity : public Layer {
 
   // --- Tools ---
 
-  /// Takes the tool if the touch is on it, and says so. Locking is left to the caller.
+  /// Takes the tool if the touch is on it, and says so.
   bool take(const Tool& tool) const;
+  /// The same, and a tool that is taken locks touches until its release or its work unlocks them.
+  bool take_and_lock(const Tool& tool);
   /// The tool was let go before its work was done: it goes home, to be taken again.
   void let_go(const Tool& tool, const Retry& retry = {});
   /// Puts a hidden probe at `offset` from the finger, and gives its box.

@@ -62,6 +62,7 @@ class bag_pack_view final : public Activity, private bag_pack::Layout {
   Sprite* held_item = nullptr;
   Vec2 item_home;
 
+  const Tool dress_tool{dress_panel, bag_pack::kDressHome, bag_pack::kDressToMother};
   const Tool glass_tool{glass, bag_pack::kGlassHome, bag_pack::kGlassToMouth};
   const Tool mask_tool{mask, bag_pack::kMaskHome, bag_pack::kMaskToFace, mask_panel};
 };

@@ -25,9 +25,7 @@ void bag_pack_view::open_dress() {
 }
 
 void bag_pack_view::take_dress() {
-  if (!take({dress_panel, dress_panel->position(), kDressToMother})) return;
-  task_step = TaskStep::CarryDress;
-  touch_lock = true;
+  if (take_and_lock(dress_tool)) task_step = TaskStep::CarryDress;
 }
 
 void bag_pack_view::drag_dress() {
@@ -53,9 +51,7 @@ void bag_pack_view::open_glass() {
 }
 
 void bag_pack_view::take_glass() {
-  if (!take(glass_tool)) return;
-  care_step = CareStep::CarryGlass;
-  touch_lock = true;
+  if (take_and_lock(glass_tool)) care_step = CareStep::CarryGlass;
 }
 
 void bag_pack_view::drag_glass() {
@@ -89,9 +85,7 @@ void bag_pack_view::open_mask() {
 }
 
 void bag_pack_view::take_mask() {
-  if (!take(mask_tool)) return;
-  care_step = CareStep::CarryMask;
-  touch_lock = true;
+  if (take_and_lock(mask_tool)) care_step = CareStep::CarryMask;
 }
 
 void bag_pack_view::drag_mask() {

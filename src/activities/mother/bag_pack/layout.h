@@ -6,6 +6,7 @@
 namespace quillobar::bag_pack {
 
 inline constexpr Vec2 kPhoneHome{644.4, 178.5};
+inline constexpr Vec2 kDressHome{200.4, 411};
 inline constexpr Vec2 kMaskHome{705.6, 71.2};
 inline constexpr Vec2 kGlassHome{732, 201.9};
 
@@ -59,7 +60,7 @@ struct Layout {
   Sprite* drop_zone = layer.add_sprite("CloseNormal.png", {680.4, 503.9}, kHidden);
 
   // Getting her ready
-  Sprite* dress_panel = layer.add_sprite("dress_panel.png", {200.4, 411});
+  Sprite* dress_panel = layer.add_sprite("dress_panel.png", kDressHome);
   Sprite* mask_panel = layer.add_sprite("mask_panel.png", kMaskHome);
   Sprite* mask = layer.add_sprite("mask_use.png", kMaskHome, kHidden);
   Sprite* water_jar = layer.add_sprite("jar_water.png", {670.8, 265});

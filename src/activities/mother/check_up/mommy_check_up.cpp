@@ -60,9 +60,7 @@ void mommy_check_up::release() {
 }
 
 void mommy_check_up::pick_up(const Tool& tool, Step next) {
-  if (!take(tool)) return;
-  step = next;
-  touch_lock = true;
+  if (take_and_lock(tool)) step = next;
 }
 
 void mommy_check_up::drop(const Tool& tool, Step next) {
