@@ -89,6 +89,10 @@ bool Transform::is_axis_aligned() const {
   return rows_[0][1] == 0 && rows_[1][0] == 0 && rows_[2][0] == 0 && rows_[2][1] == 0;
 }
 
+bool Transform::is_translation() const {
+  return is_axis_aligned() && rows_[0][0] == 1 && rows_[1][1] == 1;
+}
+
 float Transform::least_scale() const {
   return std::min(std::hypot(rows_[0][0], rows_[1][0]), std::hypot(rows_[0][1], rows_[1][1]));
 }

@@ -56,6 +56,18 @@ struct Rect {
             std::min(right, other.right), std::min(top, other.top)};
   }
 
+  /// The smallest box around both.
+  constexpr Rect joined(const Rect& other) const {
+    return {std::min(left, other.left), std::min(bottom, other.bottom),
+            std::max(right, other.right), std::max(top, other.top)};
+  }
+  constexpr Rect grown(float rim) const {
+    return {left - rim, bottom - rim, right + rim, top + rim};
+  }
+  constexpr Rect shifted(Vec2 by) const {
+    return {left + by.x, bottom + by.y, right + by.x, top + by.y};
+  }
+
   /// Counter-clockwise from the lower left.
   constexpr std::array<Vec2, 4> corners() const {
     return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
@@ -104,6 +116,8 @@ class Transform {
   std::optional<Transform> inverse() const;
   /// True when boxes map to boxes: no rotation, skew or turn.
   bool is_axis_aligned() const;
+  /// True when it does nothing but shift.
+  bool is_translation() const;
   /// The smaller of the factors by which the two axes are stretched.
   float least_scale() const;
 

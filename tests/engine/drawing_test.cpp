@@ -82,13 +82,43 @@ TEST_F(Drawing, PicturesKeepTheirPlaceInsideTransparentMarginsAndLeaveNoFringe) 
   // A blue square at the top left, in transparent green that must never show.
   paint("corner.png", {200, 200},
         [](int x, int y) { return x < 50 && y < 50 ? 0xffffU : 0xff0000U; });
-  layer().add_sprite("corner.png", {200.5, 200});
+  layer().add_sprite("corner.png", {200.5, 200})->set_scale({1, 1.1});
   layer().add_sprite("corner.png", {500, 200})->set_flipped(true);
 
   EXPECT_THAT(at(125, 275), kBlue);
   EXPECT_THAT(at(150, 275), IsColour(0, 0, 128));
   EXPECT_THAT(at(125, 125), kBlack);
   EXPECT_THAT(at(575, 275), kBlue);
+}
+
+TEST_F(Drawing, WhatShowsThroughOrBesideAnOpaquePictureIsStillDrawn) {
+  // Blue, with one pixel missing and one half transparent.
+  paint("holed.png", {100, 100}, [](int x, int y) {
+    return y != 49 ? 0xffffU : x == 31 ? 0U : x == 70 ? 0xff80U : 0xffffU;
+  });
+  red({384, 512}, {.scale = 30});
+  layer().add_sprite("holed.png", {103, 105});
+  layer().add_sprite("holed.png", {303, 105}, {.opacity = 128});
+  layer()
+      .add<ProgressBar>({503, 105}, {}, "holed.png", ProgressBar::Fill::Upwards)
+      ->set_percent(30);
+
+  EXPECT_THAT(at(84, 105), kRed);
+  EXPECT_THAT(at(85, 105), kBlue);
+  EXPECT_THAT(at(123, 105), IsColour(127, 0, 128));
+  EXPECT_THAT(at(52, 105), kRed);
+  EXPECT_THAT(at(53, 105), kBlue);
+  EXPECT_THAT(at(303, 80), IsColour(127, 0, 128));
+  EXPECT_THAT(at(503, 84), kBlue);
+  EXPECT_THAT(at(503, 85), kRed);
+}
+
+TEST_F(Drawing, NothingOfTheFrameBeforeIsLeft) {
+  Sprite* backdrop = red({384, 512}, {.scale = 30});
+  player.draw();
+  backdrop->set_position({384, 752});  // its lower edge is now at y = 2
+  EXPECT_THAT(at(400, 1), kBlack);
+  EXPECT_THAT(at(400, 2), kRed);
 }
 
 TEST_F(Drawing, APictureAtAQuarterOfItsSizeStaysSmooth) {

@@ -2,52 +2,67 @@
 
 namespace engine {
 namespace {
-constexpr int kStripHeight = 32;
-constexpr int kRim = 4;
+constexpr int kCell = 4;  // pixels
 
-/// The columns from `first` up to but not including `end`.
-struct Span {
-  int first;
-  int end;
+int cells_in(int pixels) { return (pixels + kCell - 1) / kCell; }
+
+struct Alphas {
+  std::uint8_t any = 0;    // or-ed
+  std::uint8_t all = 255;  // and-ed
 };
 
-Span inked_span(const Image& image, int row, bool& opaque) {
-  const std::uint8_t* alpha = &image.bytes[static_cast<std::size_t>(row) * image.width * 4 + 3];
-  Span span{image.width, 0};
-  for (int x = 0; x < image.width; ++x, alpha += 4) {
-    opaque &= *alpha == 255;
-    if (*alpha != 0) span = {std::min(span.first, x), x + 1};
+/// One row of cells, counted from the bottom.
+std::vector<Alphas> alphas_of(const Image& image, int row) {
+  std::vector<Alphas> cells(cells_in(image.width));
+  for (int y = row * kCell; y < std::min((row + 1) * kCell, image.height); ++y) {
+    const std::uint8_t* alpha = &image.bytes[(image.height - 1UL - y) * image.width * 4 + 3];
+    for (int x = 0; x < image.width; ++x, alpha += 4) {
+      cells[x / kCell].any |= *alpha;
+      cells[x / kCell].all &= *alpha;
+    }
   }
-  return span;
+  return cells;
 }
 
 }  // namespace
 
-Coverage::Coverage(const Image& image) : opaque(!image.bytes.empty()) {
-  std::vector<Span> rows;  // from the bottom
-  for (int row = image.height - 1; row >= 0; --row) rows.push_back(inked_span(image, row, opaque));
+Coverage::Coverage(const Image& image)
+    : columns_(cells_in(image.width)),
+      rows_(cells_in(image.height)),
+      sums_((columns_ + 1UL) * (rows_ + 1UL)) {
+  for (int row = 0; row < rows_; ++row) {
+    const std::vector<Alphas> cells = alphas_of(image, row);
+    Count in_row;
+    for (int column = 0; column < columns_; ++column) {
+      in_row.inked += cells[column].any != 0;
+      in_row.solid += cells[column].all == 255;
+      const Count& below = sum(column + 1, row);
+      sum(column + 1, row + 1) = {below.inked + in_row.inked, below.solid + in_row.solid};
 
-  for (int bottom = 0; bottom < image.height; bottom += kStripHeight) {
-    const int top = std::min(bottom + kStripHeight, image.height);
-    Span ink{image.width, 0};
-    for (int y = std::max(bottom - kRim, 0); y < std::min(top + kRim, image.height); ++y) {
-      ink = {std::min(ink.first, rows[y].first), std::max(ink.end, rows[y].end)};
-    }
-    if (ink.first >= ink.end) continue;
-
-    const Rect strip{static_cast<float>(std::max(ink.first - kRim, 0)), static_cast<float>(bottom),
-                     static_cast<float>(std::min(ink.end + kRim, image.width)),
-                     static_cast<float>(top)};
-    bounds = strips.empty() ? strip
-                            : Rect{std::min(bounds.left, strip.left), bounds.bottom,
-                                   std::max(bounds.right, strip.right), strip.top};
-    if (!strips.empty() && strips.back().top == strip.bottom && strips.back().left == strip.left &&
-        strips.back().right == strip.right) {
-      strips.back().top = strip.top;
-    } else {
-      strips.push_back(strip);
+      if (cells[column].any == 0) continue;
+      const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} * kCell;
+      const Rect cell{corner.x, corner.y, corner.x + kCell, corner.y + kCell};
+      bounds_ = bounds_.has_area() ? bounds_.joined(cell) : cell;
     }
   }
+  opaque_ = rows_ > 0 && sum(columns_, rows_).solid == columns_ * rows_;
+}
+
+Coverage::Kind Coverage::of(const Rect& box) const {
+  const auto cell = [](float pixels, int count) {
+    return static_cast<int>(std::clamp(pixels / kCell, 0.f, static_cast<float>(count)));
+  };
+  const int left = cell(box.left, columns_);
+  const int bottom = cell(box.bottom, rows_);
+  const int right = cell(box.right + kCell, columns_);
+  const int top = cell(box.top + kCell, rows_);
+  const auto within = [&](int Count::*count) {
+    return sum(right, top).*count - sum(left, top).*count - sum(right, bottom).*count +
+           sum(left, bottom).*count;
+  };
+
+  if (within(&Count::inked) == 0) return Kind::Clear;
+  return within(&Count::solid) == (right - left) * (top - bottom) ? Kind::Solid : Kind::Mixed;
 }
 
 }  // namespace engine

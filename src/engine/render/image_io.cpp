@@ -49,7 +49,9 @@ std::optional<Size> png_size(std::string_view file) {
 }
 
 Image decode_png(std::string_view file) {
-  if (!png_size(file)) return {};
+  // Left to itself the library would start up on first use, which several threads may share.
+  static const bool has_decoder = IMG_Init(IMG_INIT_PNG) != 0;
+  if (!has_decoder || !png_size(file)) return {};
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   return take_pixels(IMG_LoadTyped_RW(source, SDL_TRUE, "PNG"));
 }

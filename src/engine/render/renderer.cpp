@@ -3,11 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
-#include <map>
 #include <stdexcept>
-#include <utility>
 
-#include "engine/render/coverage.h"
+#include "engine/render/occlusion.h"
+#include "engine/render/uploads.h"
 
 namespace engine {
 namespace {
@@ -34,6 +33,10 @@ void main() { colour = texture(picture, uv) * tint; })";
 
 /// Below this scale plain filtering would skip pixels, and mipmaps take over.
 constexpr float kMipmapScale = 0.6;
+/// How many of a picture's pixels any filter visibly spreads its ink across.
+constexpr float kSmear = 4;
+
+enum class Filter { Nearest, Linear, Mipmapped };
 
 struct Vertex {
   float x, y, w;
@@ -44,7 +47,7 @@ struct Vertex {
 /// What must be the same for stamps to share a draw call.
 struct State {
   GLuint texture;
-  bool mipmapped;
+  Filter filter;
   bool blended;
   Rect clip;
 
@@ -53,7 +56,6 @@ struct State {
 
 struct Batch {
   State state;
-  GLint first;
   GLsizei count;
 };
 
@@ -74,11 +76,11 @@ GLuint link_program() {
   return program;
 }
 
-GLuint make_sampler(GLint minification) {
+GLuint make_sampler(GLint minification, GLint magnification) {
   GLuint sampler = 0;
   glGenSamplers(1, &sampler);
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
-  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magnification);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return sampler;
@@ -90,34 +92,6 @@ void describe_attribute(GLuint location, GLint count, GLenum type, std::size_t o
   const auto* pointer = reinterpret_cast<const void*>(offset);
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), pointer);
 }
-
-/// A texture's copy on the graphics card.
-class Upload {
- public:
-  explicit Upload(const Image& image) : coverage_(image) {
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.bytes.data());
-  }
-  Upload(const Upload&) = delete;
-  Upload& operator=(const Upload&) = delete;
-  ~Upload() { glDeleteTextures(1, &name_); }
-
-  GLuint name() const { return name_; }
-  const Coverage& coverage() const { return coverage_; }
-
-  void need_mipmaps() {
-    if (std::exchange(has_mipmaps_, true) || coverage_.strips.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
-
- private:
-  GLuint name_ = 0;
-  Coverage coverage_;
-  bool has_mipmaps_ = false;
-};
 
 }  // namespace
 
@@ -135,91 +109,94 @@ class Renderer::Batcher {
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
   ~Batcher() {
-    glDeleteSamplers(1, &plain_sampler_);
-    glDeleteSamplers(1, &mipmap_sampler_);
+    glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
     glDeleteBuffers(1, &vertex_buffer_);
     glDeleteVertexArrays(1, &vertex_array_);
     glDeleteProgram(program_);
   }
 
   int draw(const Frame& frame, const Viewport& viewport) {
-    std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+    uploads_.prepare(frame);
     window_ = frame.window;
     viewport_ = viewport;
     vertices_.clear();
     batches_.clear();
 
-    // Nothing under the last opaque picture that fills the window can be seen.
-    const auto backdrop = std::find_if(frame.stamps.rbegin(), frame.stamps.rend(),
-                                       [this](const Stamp& stamp) { return fills_window(stamp); });
-    const bool has_backdrop = backdrop != frame.stamps.rend();
-    std::for_each(has_backdrop ? std::prev(backdrop.base()) : frame.stamps.begin(),
-                  frame.stamps.end(), [this](const Stamp& stamp) { add(stamp); });
+    Occlusion occlusion(window_);
+    std::for_each(frame.stamps.rbegin(), frame.stamps.rend(),
+                  [&](const Stamp& stamp) { add_behind(stamp, occlusion); });
+    std::ranges::reverse(vertices_);
 
     prepare_context();
-    if (!has_backdrop) glClear(GL_COLOR_BUFFER_BIT);
-    for (const Batch& batch : batches_) submit(batch);
+    if (!occlusion.hides(Rect::of(window_))) glClear(GL_COLOR_BUFFER_BIT);
+    GLint first = 0;
+    std::for_each(batches_.rbegin(), batches_.rend(), [&](const Batch& batch) {
+      apply(batch.state);
+      glDrawArrays(GL_TRIANGLES, first, batch.count);
+      first += batch.count;
+    });
     glDisable(GL_SCISSOR_TEST);
     return static_cast<int>(batches_.size());
   }
 
  private:
-  Upload& upload_of(const Texture& texture) {
-    const auto key = texture.weak_from_this();
-    if (const auto known = uploads_.find(key); known != uploads_.end()) return known->second;
-    return uploads_.try_emplace(key, texture.decode()).first->second;
-  }
-
-  bool is_opaque(const Stamp& stamp) {
-    return stamp.tint.opacity == 255 && upload_of(*stamp.texture).coverage().opaque;
-  }
-
-  bool fills_window(const Stamp& stamp) {
-    return stamp.to_window.is_axis_aligned() &&
-           stamp.to_window.apply(stamp.part).overlap(stamp.clip).contains(Rect::of(window_)) &&
-           is_opaque(stamp);
-  }
-
   Vec2 pixels_per_unit() const {
     return {static_cast<float>(viewport_.width) / window_.x,
             static_cast<float>(viewport_.height) / window_.y};
   }
 
-  void add(const Stamp& stamp) {
-    Upload& upload = upload_of(*stamp.texture);
-    const float scale = (Transform::scaling(pixels_per_unit()) * stamp.to_window).least_scale();
-    const State state{upload.name(), scale < kMipmapScale, !is_opaque(stamp), stamp.clip};
-    if (state.mipmapped) upload.need_mipmaps();
-    if (batches_.empty() || batches_.back().state != state) {
-      batches_.push_back({state, static_cast<GLint>(vertices_.size()), 0});
+  /// A picture shown pixel for pixel is moved onto the pixel grid, where it is sharpest and needs
+  /// no filtering at all.
+  Filter choose_filter(Stamp& stamp) const {
+    const Transform to_pixels = Transform::scaling(pixels_per_unit()) * stamp.to_window;
+    if (to_pixels.is_translation()) {
+      const Vec2 corner = to_pixels.apply(Vec2{});
+      const Vec2 nudge = Vec2{std::round(corner.x), std::round(corner.y)} - corner;
+      stamp.to_window = stamp.to_window * Transform::translation(nudge);
+      return Filter::Nearest;
     }
+    return to_pixels.least_scale() < kMipmapScale ? Filter::Mipmapped : Filter::Linear;
+  }
 
-    // Slanted strips could leave hairline cracks, and mipmaps spread ink beyond them.
+  /// Adds what can be seen of a stamp that lies behind all those added so far.
+  void add_behind(Stamp stamp, Occlusion& occlusion) {
+    const Filter filter = choose_filter(stamp);
+    if (occlusion.hides(stamp.to_window.apply(stamp.part))) return;
+
+    Upload& upload = uploads_.of(*stamp.texture);
     const Coverage& coverage = upload.coverage();
-    if (stamp.to_window.is_axis_aligned() && !state.mipmapped) {
-      for (const Rect& strip : coverage.strips) add_quad(stamp, strip.overlap(stamp.part));
+    if (filter == Filter::Mipmapped) upload.need_mipmaps();
+    const State state{upload.name(), filter, stamp.tint.opacity < 255 || !coverage.is_opaque(),
+                      stamp.clip};
+
+    const auto to_picture = stamp.to_window.inverse();
+    if (to_picture && stamp.to_window.is_axis_aligned() && filter != Filter::Mipmapped) {
+      for (const Rect& box : occlusion.cut(stamp, coverage, filter == Filter::Linear ? 1 : 0)) {
+        add_quad(state, stamp, box, Transform(), *to_picture);
+      }
     } else {
-      add_quad(stamp, coverage.bounds.overlap(stamp.part));
+      const Rect inked = coverage.bounds().grown(kSmear).overlap(stamp.part);
+      if (inked.has_area()) add_quad(state, stamp, inked, stamp.to_window, Transform());
     }
   }
 
-  void add_quad(const Stamp& stamp, const Rect& part) {
-    if (!part.has_area()) return;
+  /// The two transforms take `box` to the window and to the picture.
+  void add_quad(const State& state, const Stamp& stamp, const Rect& box, const Transform& to_window,
+                const Transform& to_picture) {
+    if (batches_.empty() || batches_.back().state != state) batches_.push_back({state, 0});
+
     const auto faded = [&](int channel) {
       return static_cast<std::uint8_t>(channel * stamp.tint.opacity / 255);
     };
     const auto [red, green, blue] = stamp.tint.colour;
+    const std::array tint{faded(red), faded(green), faded(blue), faded(255)};
     const Size size = stamp.texture->size();
-    const auto corners = part.corners();
+    const auto corners = box.corners();
     for (const int index : {0, 1, 2, 0, 2, 3}) {
-      const Vec2 corner = corners[index];
-      const auto [x, y, w] = stamp.to_window.project(corner);
-      vertices_.push_back({2 * x / window_.x - w,
-                           2 * y / window_.y - w,
-                           w,
-                           corner.x / size.x,
-                           1 - corner.y / size.y,
-                           {faded(red), faded(green), faded(blue), faded(255)}});
+      const auto [x, y, w] = to_window.project(corners[index]);
+      const Vec2 pixel = to_picture.apply(corners[index]);
+      vertices_.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
+                           1 - pixel.y / size.y, tint});
       ++batches_.back().count;
     }
   }
@@ -244,24 +221,24 @@ class Renderer::Batcher {
               whole(box.right) - whole(box.left), whole(box.top) - whole(box.bottom));
   }
 
-  void submit(const Batch& batch) const {
-    glBindTexture(GL_TEXTURE_2D, batch.state.texture);
-    glBindSampler(0, batch.state.mipmapped ? mipmap_sampler_ : plain_sampler_);
-    (batch.state.blended ? glEnable : glDisable)(GL_BLEND);
-    scissor(batch.state.clip);
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  void apply(const State& state) const {
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    glBindSampler(0, samplers_.at(static_cast<std::size_t>(state.filter)));
+    (state.blended ? glEnable : glDisable)(GL_BLEND);
+    scissor(state.clip);
   }
 
   GLuint program_ = link_program();
-  GLuint plain_sampler_ = make_sampler(GL_LINEAR);
-  GLuint mipmap_sampler_ = make_sampler(GL_LINEAR_MIPMAP_LINEAR);
+  std::array<GLuint, 3> samplers_{make_sampler(GL_NEAREST, GL_NEAREST),  // by Filter
+                                  make_sampler(GL_LINEAR, GL_LINEAR),
+                                  make_sampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR)};
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
-  std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads_;
+  Uploads uploads_;
 
   Size window_;
   Viewport viewport_;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_;  // both are filled from front to back
   std::vector<Batch> batches_;
 };
 
