@@ -25,7 +25,7 @@ class Visit final : public PlumeraRewardListener {
   int rewards = 0;
 };
 
-TEST(RewardRace, RewardsComeOnTheEnginesThreadOrNotAtAllWhileScenesComeAndGo) {
+TEST(RewardRace, RewardsComeOnTheEnginesThreadOrNotAtAllWhileListenersComeAndGo) {
   std::jthread advertising([](const std::stop_token& stop) {
     while (!stop.stop_requested()) {
       Plumera::PlumeraOnRewardADLoaded();
