@@ -1,4 +1,5 @@
-#include "activities/newborn/baby_care/baby_view.h"
+#include "app/stagecraft.h"
+#include "support/catalogues.h"
 #include "support/play_through.h"
 #include "support/scratch_folder.h"
 
@@ -18,27 +19,6 @@ struct Category {
 const Category kClips{"clipart", {74, 715}};
 const Category kHats{"hat", {74, 580}};
 const Category kOutfits{"cloth", {80, 417}};
-
-/// Goes straight to the care scene: the way through the bath has a test of its own.
-void skip_the_bath(Child& child) {
-  child.open_level(4);
-  stage().replace(baby_view::createScene());
-  child.wait(0.2s);
-}
-
-void play_until_seen(Child& child, std::string_view image) {
-  const Routine routine = baby_care_routine();
-  for (std::size_t tries = 0; tries < 100 && !Child::sees(image); ++tries) {
-    routine[tries % 3](child);  // the fourth would pick something
-    child.wait(0.7s);
-  }
-  child.wait(1.2s);
-}
-
-void reach_dress_up(Child& child) {
-  skip_the_bath(child);
-  play_until_seen(child, "hat_panel_1.png");
-}
 
 template <class Target>
 void tap_and_wait(Child& child, Target target) {
@@ -128,7 +108,7 @@ TEST(BabyCare, OneMoveThatPowdersTwoSpotsNeitherWedgesNorRewindsTheSteps) {
        {std::array{kOverFirstAndThird, kOverSecond}, std::array{kOverSecond, kOverFirstAndThird}}) {
     Child child;
     skip_the_bath(child);
-    play_until_seen(child, "daipar.png");
+    care_until_seen(child, "daipar.png");
     for (const Vec2 finger : dabs) {
       child.down(Child::centre_of("powder_panel.png"));
       child.move(finger);
@@ -137,6 +117,7 @@ TEST(BabyCare, OneMoveThatPowdersTwoSpotsNeitherWedgesNorRewindsTheSteps) {
       EXPECT_THAT(Child::centre_of("powde_use.png"), IsAt(63.6, 398.42));
     }
     EXPECT_EQ(Child::count_seen("drop.png"), 0);
+    EXPECT_EQ(child.times_heard("powder.mp3"), 3);
     child.tap("powder_panel.png");
     EXPECT_FALSE(Child::sees("powde_use.png"));
 

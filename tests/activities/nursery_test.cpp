@@ -1,4 +1,5 @@
 #include "app/stagecraft.h"
+#include "support/catalogues.h"
 #include "support/housework.h"
 #include "support/play_through.h"
 
@@ -141,10 +142,7 @@ TEST(Nursery, AnItemStoppedInItsFlightHomeStaysUnlessItWouldBeLost) {
 TEST(Nursery, AVideoForTheThirdButtonUnlocksCategoryFour) {
   Child child;
   Player::notify(Player::Reward::Loaded);
-  child.open_level(5);
-  Autoplay autoplay(child);
-  while (Child::sees("water_3.png")) autoplay.step();
-  child.wait(7s);
+  reach_decorating(child);
   tap_and_wait(child, "button_3.png");
   child.snapshot("5-nursery-11-locks");
   tap_and_wait(child, "wall_panel_3.png");
@@ -158,6 +156,18 @@ TEST(Nursery, AVideoForTheThirdButtonUnlocksCategoryFour) {
   EXPECT_TRUE(Child::sees("wall_use_3.png"));
   EXPECT_EQ(store().get_int("decorationview_4_3"), 1);
   EXPECT_EQ(store().get_int("decorationview_3_3"), 0);
+}
+
+TEST(Nursery, OfTwoQuickPicksOnlyTheSecondChangesTheRoom) {
+  Child child;
+  reach_decorating(child);
+  tap_and_wait(child, "button_3.png");
+  child.forget_events();
+  child.tap("wall_panel_1.png");
+  child.wait(0.6s);
+  tap_and_wait(child, "wall_panel_2.png");
+  EXPECT_EQ(Child::count_seen("wall_use_2.png"), 1);
+  EXPECT_EQ(child.times_heard("coloring_selected.mp3"), 1);
 }
 
 TEST(Nursery, ItsRoutineFinishesIt) {

@@ -8,7 +8,6 @@ constexpr int kFreeItems = 2;
 constexpr int kUnlocked = 1;  // as stored
 constexpr Seconds kFlight = 1s;
 constexpr Seconds kLockedForFlight = 1.1s;
-constexpr Vec2 kPutAway{2000, 2000};
 }  // namespace
 
 Catalogue::Catalogue(Activity& activity, const Design& design, Sprite* backdrop,
@@ -18,7 +17,7 @@ Catalogue::Catalogue(Activity& activity, const Design& design, Sprite* backdrop,
   for (Category& category : categories) {
     Shelf& shelf = shelves.emplace_back(Shelf{std::move(category)});
     for (int number = 1; number <= kItems; ++number) {
-      shelf.items.push_back(add_item(shelf, static_cast<int>(shelves.size()), number));
+      shelf.items.push_back(add_item(shelf, number));
     }
   }
 
@@ -28,18 +27,26 @@ Catalogue::Catalogue(Activity& activity, const Design& design, Sprite* backdrop,
     for (const Item& item : shelf.items) {
       const int stored = item.number <= kFreeItems ? kUnlocked : store().get_int(item.key);
       store().set_int(item.key, stored);
-      item.lock->set_visible(has_video && stored != kUnlocked);
+      if (stored == kUnlocked || !has_video) item.remove_lock();
     }
   }
 }
 
-Catalogue::Item Catalogue::add_item(const Category& category, int category_number,
-                                    int number) const {
+void Catalogue::add_unlock_popup() {
+  popup = std::make_unique<UnlockPopup>(activity, [this] { watch_video(); });
+}
+
+Catalogue::Item Catalogue::add_item(const Category& category, int number) const {
   Sprite* thumbnail = activity.add_sprite(numbered(category.thumbnails, number), design.parked,
                                           {.scale = category.thumbnail_scale});
   Sprite* lock =
       thumbnail->add_sprite("CPV_Video_Ad_select.png", thumbnail->size() * 0.5, {.scale = 0.7});
-  return {number, numbered(numbered(design.keys, category_number), number), thumbnail, lock};
+  return {number, numbered(numbered(design.keys, category.number), number), thumbnail, lock};
+}
+
+void Catalogue::Item::remove_lock() const {
+  lock->set_opacity(0);
+  lock->hide();
 }
 
 // A touch does one thing: where an arrow's box overlaps a thumbnail's, the arrow has it.
@@ -71,10 +78,13 @@ void Catalogue::open(Shelf& shelf) {
 void Catalogue::turn_page(Page page) {
   audio().play("button_touch.mp3");
   const auto items = clear_for(page);
-  const int heard = page == Page::First ? open_shelf->heard_paging_back : 1;
+  const Heard heard = page == Page::First ? open_shelf->paging_back : Heard::FirstThumbnail;
+  if (heard == Heard::Arrow) audio().play("panel_come.mp3");
   for (int slot = 0; slot < kSlots; ++slot) {
     Sprite* thumbnail = items[slot].thumbnail;
-    if (slot < heard) thumbnail->run(play_sound("panel_come.mp3"));
+    if (heard == Heard::EveryThumbnail || (heard == Heard::FirstThumbnail && slot == 0)) {
+      thumbnail->run(play_sound("panel_come.mp3"));
+    }
     thumbnail->run(
         together(move_to(design.slots[slot], kFlight, Ease::BackInOut), turn_to(720, kFlight)));
   }
@@ -103,7 +113,6 @@ void Catalogue::Next_Move() {
 
 void Catalogue::put_away() {
   const auto remove = [](Sprite* part) {
-    part->stop_actions();
     part->hide();
     part->set_position(kPutAway);
   };
@@ -115,7 +124,7 @@ void Catalogue::put_away() {
 // --- Picks ---
 
 void Catalogue::pick(const Item& item) {
-  if (item.lock->visible()) return popup.open();
+  if (item.lock->visible()) return popup->open();
 
   open_shelf->picked = true;
   activity.lock_for(open_shelf->unlock_delay);
@@ -140,7 +149,7 @@ void Catalogue::watch_video() {
 void Catalogue::onUserEarnedReward() {
   for (const Item& item : promised_shelf->items) {
     store().set_int(item.key, kUnlocked);
-    item.lock->hide();
+    item.remove_lock();
   }
   Plumera::removePlumeraRewardListener();
 }

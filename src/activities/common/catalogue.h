@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,8 @@ class Catalogue final : private PlumeraRewardListener {
  public:
   static constexpr int kItems = 8;
   static constexpr int kSlots = 4;
+  /// Off the screen, where put_away() leaves things.
+  static constexpr Vec2 kPutAway{2000, 2000};
 
   struct Pick {
     /// From 1, as in the names of the pictures.
@@ -28,7 +31,13 @@ class Catalogue final : private PlumeraRewardListener {
     Vec2 from;
   };
 
+  /// Who is heard when the page is turned back: the first thumbnail as it sets off, all four of
+  /// them, or the arrow as it is tapped.
+  enum class Heard { FirstThumbnail, EveryThumbnail, Arrow };
+
   struct Category {
+    /// In the stored keys.
+    int number;
     Sprite* tab;
     /// With a "%d" for the item.
     std::string_view thumbnails;
@@ -37,8 +46,7 @@ class Catalogue final : private PlumeraRewardListener {
     /// Both count from a pick.
     Seconds unlock_delay;
     Seconds praise_delay;
-    /// How many thumbnails are heard flying in when the page is turned back.
-    int heard_paging_back = 1;
+    Heard paging_back = Heard::FirstThumbnail;
   };
 
   struct Design {
@@ -53,10 +61,11 @@ class Catalogue final : private PlumeraRewardListener {
     Vec2 backdrop;
   };
 
-  /// Adds the arrows, the thumbnails and the unlock pop-up, and decides what is locked. The
-  /// categories are numbered from 1 in the order given, wherever their tabs stand.
+  /// Adds the arrows and the thumbnails, and decides what is locked.
   Catalogue(Activity& activity, const Design& design, Sprite* backdrop,
             std::vector<Category> categories);
+  /// To be called once, when all else in the scene stands.
+  void add_unlock_popup();
 
   /// For every touch that passes the activity's lock.
   void press();
@@ -72,6 +81,8 @@ class Catalogue final : private PlumeraRewardListener {
     Sprite* thumbnail;
     /// The item is locked while this is visible.
     Sprite* lock;
+
+    void remove_lock() const;
   };
 
   struct Shelf : Category {
@@ -81,7 +92,7 @@ class Catalogue final : private PlumeraRewardListener {
 
   enum class Page { First, Second };
 
-  Item add_item(const Category& category, int category_number, int number) const;
+  Item add_item(const Category& category, int number) const;
   void open(Shelf& shelf);
   void turn_page(Page page);
   std::span<const Item> clear_for(Page page);
@@ -96,7 +107,7 @@ class Catalogue final : private PlumeraRewardListener {
   Sprite* arrow_down = activity.add_sprite("arrow_down.png", design.arrow_down, kHidden);
   Sprite* arrow_up = activity.add_sprite("arrow_up.png", design.arrow_up, kHidden);
   std::vector<Shelf> shelves;
-  UnlockPopup popup{activity, [this] { watch_video(); }};
+  std::unique_ptr<UnlockPopup> popup;
 
   Shelf* open_shelf = nullptr;
   /// What the latest video is for. Another tab may be open by the time its reward comes.

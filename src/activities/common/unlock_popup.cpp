@@ -33,8 +33,7 @@ void UnlockPopup::OnButtonClickVideoAd(Answer answer) {
 void UnlockPopup::open() {
   settle();
   audio().play("pop up Window open.mp3");
-  JQ_BG_BlackLock->set_position(kCentre);
-  JQ_BG_BlackLock->run(fade_to(255, 0.2s));
+  JQ_BG_BlackLock->run(sequence(place(kCentre), fade_to(255, 0.2s)));
   unlock_layer->run(after(0.2s, together(scale_to(1, 0.3s), hop(100, 0.3s))));
 }
 

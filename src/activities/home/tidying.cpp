@@ -49,9 +49,9 @@ void Tidying::press() {
   if (!item) return;
 
   step = Step::CarryItem;
+  ++take_count;
   audio().play("button_touch.mp3");
   activity.hide_hint();
-  unschedule(&Tidying::table_object_scalling);
   for (Particles* sparkle : plan.sparkles) sparkle->hide();
   calm(plan.items);
   rescue_stopped_item();
@@ -90,9 +90,12 @@ void Tidying::deliver() {
   activity.burst(plan.drop.particles, plan.drop.spot, {.z = 0});
   shake_bin();
 
-  if (++delivered_count == std::ssize(plan.items)) return schedule_once(&Tidying::finish, 1.5s);
-  schedule_once(&Tidying::take_next, 0.8s);
-  schedule_once(&Tidying::table_object_scalling, kReminderDelay);
+  if (++delivered_count == std::ssize(plan.items)) {
+    activity.run(after(1.5s, call([this] { finish(); })));
+    return;
+  }
+  activity.run(after(0.8s, call([this] { step = Step::TakeItem; })));
+  remind_later();
 }
 
 void Tidying::release() {
@@ -103,7 +106,7 @@ void Tidying::release() {
   mark(held_item, ItemState::Free);
   held_item->set_z(0);
   for (Sprite* part : {plan.bin.front, plan.bin.back}) part->set_scale(1);
-  schedule_once(&Tidying::table_object_scalling, kReminderDelay);
+  remind_later();
 }
 
 void Tidying::shake_bin() const {
@@ -111,17 +114,22 @@ void Tidying::shake_bin() const {
   for (Sprite* part : {plan.bin.front, plan.bin.back}) part->run(wiggle(0.2s));
 }
 
+/// Unless another item is taken first.
+void Tidying::remind_later() {
+  activity.run(after(kReminderDelay, call([this, takes = take_count] {
+                       if (take_count == takes) table_object_scalling();
+                     })));
+}
+
 /// Reminds the player of what still lies about.
-void Tidying::table_object_scalling() {
+void Tidying::table_object_scalling() const {
   const bool sparkles = !plan.sparkles.empty();
   if (sparkles) audio().play("magical_stars.mp3");
   for (std::size_t i = 0; i < plan.items.size(); ++i) {
     Sprite* item = plan.items[i];
     if (!is(item, ItemState::Free)) continue;
     item->run(pulse(0.9));
-    if (!sparkles) continue;
-    plan.sparkles[i]->set_position(item->position());
-    plan.sparkles[i]->show();
+    if (sparkles) plan.sparkles[i]->show();
   }
 }
 

@@ -37,9 +37,7 @@ struct Drop {
 };
 
 /// A task: things lie about the room, and are dragged into a bin one at a time.
-///
-/// It draws nothing, and is a node for the sake of its timers.
-class Tidying final : public Node {
+class Tidying {
  public:
   struct Plan {
     std::span<Sprite* const> items;
@@ -53,6 +51,8 @@ class Tidying final : public Node {
   };
 
   Tidying(Activity& activity, Plan plan) : activity(activity), plan(std::move(plan)) {}
+  Tidying(const Tidying&) = delete;
+  Tidying& operator=(const Tidying&) = delete;
 
   /// Lets items be taken from now on, and shows the way after `hint_delay`.
   void open(Seconds hint_delay);
@@ -68,13 +68,14 @@ class Tidying final : public Node {
   void rescue_stopped_item() const;
   void deliver();
   void shake_bin() const;
-  void take_next() { step = Step::TakeItem; }
-  void table_object_scalling();
+  void remind_later();
+  void table_object_scalling() const;
   void finish();
 
   Activity& activity;
   Plan plan;
   Step step = Step::Waiting;
+  int take_count = 0;
   int delivered_count = 0;
   /// The item taken last, and where it lay.
   Sprite* held_item = nullptr;

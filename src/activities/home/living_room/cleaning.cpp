@@ -24,8 +24,10 @@ Tidying::Plan room_cleaning_view::dust_plan() {
           .bin = {room_cleaning_dustbin_b, room_cleaning_dustbin_F, /*wiggles=*/false},
           .drop = Drop::throw_away(kOverDustbin, kInDustbin),
           .hint = {{632.4, 506.59}, {69.6, 151.44}},
-          .on_done = [this] { hand_over(&room_cleaning_view::open_clothes); }};
+          .on_done = [this] { dustbin_go(); }};
 }
+
+void room_cleaning_view::dustbin_go() { hand_over(&room_cleaning_view::open_clothes); }
 
 // --- The clothes ---
 
@@ -35,15 +37,17 @@ Tidying::Plan room_cleaning_view::clothes_plan() {
           .bin = laundry_basket(),
           .drop = Drop::put_away(kOverBasket, kInBasket, appear()),
           .hint = {{360, 349.75}, {534, 145.13}},
-          .on_done = [this] {
-            for (Sprite* cloth : room_cleaning_cloth) cloth->run(Bin::sink());
-            hand_over(&room_cleaning_view::open_mop);
-          }};
+          .on_done = [this] { toy_go(); }};
 }
 
 void room_cleaning_view::open_clothes() {
   laundry_basket().come(kBasketBack, kBasketFront);
-  clothes_task->open(1.8s);
+  clothes_task.open(1.8s);
+}
+
+void room_cleaning_view::toy_go() {
+  for (Sprite* cloth : room_cleaning_cloth) cloth->run(Bin::sink());
+  hand_over(&room_cleaning_view::open_mop);
 }
 
 // --- The spills ---
@@ -63,8 +67,9 @@ Scrubbing::Plan room_cleaning_view::mop_plan() {
 }
 
 void room_cleaning_view::open_mop() {
-  audio().play("panel_come.mp3");
+  run(play_sound("panel_come.mp3"));
   mop_task.open(1s, 2s);
+  unlock_after(2.1s);
 }
 
 // --- The dusty spots ---
@@ -85,7 +90,7 @@ Scrubbing::Plan room_cleaning_view::duster_plan() {
 }
 
 void room_cleaning_view::open_duster() {
-  audio().play("panel_come.mp3");
+  run(play_sound("panel_come.mp3"));
   duster_task.open(1s, 1.5s);
   unlock_after(1.6s);
 }

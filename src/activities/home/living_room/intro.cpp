@@ -24,7 +24,7 @@ void room_cleaning_view::end_intro() {
                                          room_cleaning_text_panel}) {
     part->run(after(kReadingTime, vanish()));
   }
-  dust_task->open(kReadingTime);
+  dust_task.open(kReadingTime);
   unlock_after(1.6s);
 }
 

@@ -9,7 +9,10 @@ constexpr TapHint kTapLeftArrow{{262.8, 399.32}, {254.4, 399.32}};
 constexpr Vec2 kOutOfTheRoom{1000, 0};
 
 constexpr Seconds kTick = 0.1s;
+constexpr float kPerTick = 2;       // per cent
 constexpr float kComfortable = 50;  // per cent
+/// While one arrow is held, the other has this opacity.
+constexpr int kArrowNotHeld = 254;
 
 constexpr Vec2 kMotherOutside{-1000, 373.18};
 constexpr Vec2 kMotherInRoom{384, 373.18};
@@ -39,7 +42,7 @@ void room_cleaning_view::hand_over_to_remote() {
 void room_cleaning_view::open_remote() {
   remote_step = RemoteStep::InBasket;
   unlock_after(1.5s);
-  audio().play("panel_come.mp3");
+  run(play_sound("panel_come.mp3"));
   for (const auto [part, place] : plant_basket()) {
     part->run(after(1s, move_to(place, 1s, Ease::BackInOut)));
   }
@@ -58,17 +61,17 @@ void room_cleaning_view::tap_remote() {
 }
 
 void room_cleaning_view::press_arrow() {
-  if (touches(arrow_left_M)) return hold_arrow(arrow_left_M, "arrow_left_S.png", -2);
-  if (touches(arrow_right_M)) return hold_arrow(arrow_right_M, "arrow_right_S.png", 2);
+  if (touches(arrow_left_M)) return hold_arrow(arrow_left_M, "arrow_left_S.png");
+  if (touches(arrow_right_M)) return hold_arrow(arrow_right_M, "arrow_right_S.png");
 }
 
-void room_cleaning_view::hold_arrow(Sprite* arrow, std::string_view pressed_image, float percent) {
+void room_cleaning_view::hold_arrow(Sprite* arrow, std::string_view pressed_image) {
   remote_step = RemoteStep::HoldArrow;
   touch_lock = true;
   hide_hint();
   arrow_sound.start();
   arrow->set_image(pressed_image);
-  percent_per_tick = percent;
+  (arrow == arrow_left_M ? arrow_right_M : arrow_left_M)->set_opacity(kArrowNotHeld);
   comfort_goal = comfort_meter.bar->percent();
   schedule_every(&room_cleaning_view::position_target, kTick);
 }
@@ -77,7 +80,8 @@ void room_cleaning_view::position_target() {
   ProgressBar* bar = comfort_meter.bar;
   bar->stop_actions();
   bar->set_percent(comfort_goal);  // the last tick's fill is a frame short of it
-  comfort_goal = bar->percent() + percent_per_tick;
+  comfort_goal =
+      bar->percent() + (arrow_right_M->opacity() == kArrowNotHeld ? -kPerTick : kPerTick);
   bar->run(fill_to(comfort_goal, kTick));
   if (bar->percent() < kComfortable) return;
 
@@ -95,6 +99,7 @@ void room_cleaning_view::release_arrow() {
   comfort_meter.bar->stop_actions();
   arrow_left_M->set_image("arrow_left_M.png");
   arrow_right_M->set_image("arrow_right_M.png");
+  for (Sprite* arrow : {arrow_left_M, arrow_right_M}) arrow->set_opacity(255);
 }
 
 void room_cleaning_view::ac_popup_close() {

@@ -10,19 +10,19 @@ room_cleaning_view::room_cleaning_view() : Activity({}), Layout{.layer = *this} 
 }
 
 void room_cleaning_view::press() {
-  for (Tidying* task : {dust_task, clothes_task}) task->press();
+  for (Tidying* task : {&dust_task, &clothes_task}) task->press();
   for (Scrubbing* task : {&mop_task, &duster_task}) task->press();
   if (remote_step == RemoteStep::InBasket) return tap_remote();
   if (remote_step == RemoteStep::PressArrow) return press_arrow();
 }
 
 void room_cleaning_view::drag() {
-  for (Tidying* task : {dust_task, clothes_task}) task->drag();
+  for (Tidying* task : {&dust_task, &clothes_task}) task->drag();
   for (Scrubbing* task : {&mop_task, &duster_task}) task->drag();
 }
 
 void room_cleaning_view::release() {
-  for (Tidying* task : {dust_task, clothes_task}) task->release();
+  for (Tidying* task : {&dust_task, &clothes_task}) task->release();
   for (Scrubbing* task : {&mop_task, &duster_task}) task->release();
   if (remote_step == RemoteStep::HoldArrow) release_arrow();
 }

@@ -37,7 +37,9 @@ class room_cleaning_view final : public Activity, private living_room::Layout {
   Scrubbing::Plan mop_plan();
   Scrubbing::Plan duster_plan();
   Bin laundry_basket() const { return {room_cleaning_basket_B, room_cleaning_basket_F}; }
+  void dustbin_go();
   void open_clothes();
+  void toy_go();
   void open_mop();
   void open_duster();
 
@@ -48,22 +50,20 @@ class room_cleaning_view final : public Activity, private living_room::Layout {
   void open_remote();
   void tap_remote();
   void press_arrow();
-  void hold_arrow(Sprite* arrow, std::string_view pressed_image, float percent);
+  void hold_arrow(Sprite* arrow, std::string_view pressed_image);
   void position_target();
   void release_arrow();
   void ac_popup_close();
 
   std::size_t letter_index = 0;
 
-  Tidying* dust_task = add<Tidying>({}, {}, *this, dust_plan());
-  Tidying* clothes_task = add<Tidying>({}, {}, *this, clothes_plan());
+  Tidying dust_task{*this, dust_plan()};
+  Tidying clothes_task{*this, clothes_plan()};
   Scrubbing mop_task{*this, mop_plan()};
   Scrubbing duster_task{*this, duster_plan()};
 
   RemoteStep remote_step = RemoteStep::Waiting;
-  /// What the arrow that is held adds to the comfort bar at every tick.
-  float percent_per_tick = 0;
-  /// Where the bar will stand at the next tick.
+  /// Where the comfort bar will stand at the next tick.
   float comfort_goal = 0;
   SoundLoop arrow_sound{"targetDetected.mp3"};
 };

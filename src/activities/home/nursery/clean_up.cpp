@@ -27,8 +27,10 @@ Tidying::Plan decoration_view::litter_plan() {
           .bin = {dustbin_b, dustbin_f},
           .drop = Drop::throw_away(kOverDustbin, kInDustbin),
           .hint = {{615.6, 372.3}, {213.6, 146.9}},
-          .on_done = [this] { hand_over(&decoration_view::open_toys); }};
+          .on_done = [this] { dustbin_go(); }};
 }
+
+void decoration_view::dustbin_go() { hand_over(&decoration_view::open_toys); }
 
 // --- The toys ---
 
@@ -37,19 +39,24 @@ Tidying::Plan decoration_view::toys_plan() {
           .bin = toy_basket(),
           .drop = Drop::put_away(kOverBasket, kInBasket, vanish()),
           .hint = {{680.4, 334.4}, {457.2, 134.3}},
-          .on_done = [this] { hand_over(&decoration_view::open_frame); }};
+          .on_done = [this] { toy_go(); }};
 }
 
 void decoration_view::open_toys() {
   toy_basket().come(kBasketBack, kBasketFront);
-  toys_task->open(1.6s);
+  toys_task.open(1.6s);
+}
+
+void decoration_view::toy_go() {
+  set_tap_hint(kTapFrame);
+  hand_over(&decoration_view::open_frame);
 }
 
 // --- The crooked frame ---
 
 void decoration_view::open_frame() {
   frame_awaits_tap = true;
-  tap_hint_after(0.5s, kTapFrame);
+  show_hint_after(0.5s);
 }
 
 void decoration_view::straighten_frame() {
@@ -59,7 +66,7 @@ void decoration_view::straighten_frame() {
   lock_for(1.6s);
   hide_hint();
   fream->set_rotation(0);
-  setParticlesPos(kFrameSparkle);
+  run(call([this] { setParticlesPos(kFrameSparkle); }));
   praise_after(0.1s);
 
   run(after(0.5s, play_sound("panel_come.mp3")));
@@ -105,7 +112,7 @@ Scrubbing::Plan decoration_view::puddles_plan() {
 }
 
 void decoration_view::open_puddles() {
-  audio().play("panel_come.mp3");
+  run(play_sound("panel_come.mp3"));
   puddles_task.open(1s, 2s);
   unlock_after(2.1s);
 }

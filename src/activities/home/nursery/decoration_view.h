@@ -27,7 +27,9 @@ class decoration_view final : public Activity, private nursery::Layout {
   Scrubbing::Plan stains_plan();
   Scrubbing::Plan puddles_plan();
   Bin toy_basket() const { return {bascket_b, bascket_f}; }
+  void dustbin_go();
   void open_toys();
+  void toy_go();
   void open_frame();
   void straighten_frame();
   void setParticlesPos(Vec2 position);
@@ -41,17 +43,24 @@ class decoration_view final : public Activity, private nursery::Layout {
   void pick_cradle(int item);
   void pick_wall(int item);
   void pick_floor(int item);
-  void preview_and_change(Sprite* preview, Sprite* part, const std::string& image);
-  void change(Sprite* part, const std::string& image);
+  void texture_change_curtain();
+  void texture_change_wall();
+  void texture_change_floor();
+  void change(Sprite* part, std::string_view image);
   void offer_done_button();
-  void finish();
+  void tap_done_button();
+  void end_particle();
 
-  Tidying* litter_task = add<Tidying>({}, {}, *this, litter_plan());
-  Tidying* toys_task = add<Tidying>({}, {}, *this, toys_plan());
+  Catalogue catalogue = make_catalogue();
+  Sprite* Close_Button =
+      add_sprite("Close_Button.png", {622.4, 700.4}, {.z = 10, .scale = 0.5, .visible = false});
+  Sprite* probe = add_sprite("CloseNormal.png", {526.4, 96}, {.scale = 0.7, .visible = false});
+
+  Tidying litter_task{*this, litter_plan()};
+  Tidying toys_task{*this, toys_plan()};
   bool frame_awaits_tap = false;
   Scrubbing stains_task{*this, stains_plan()};
   Scrubbing puddles_task{*this, puddles_plan()};
-  Catalogue catalogue = make_catalogue();
 };
 
 }  // namespace quillobar

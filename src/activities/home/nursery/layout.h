@@ -31,7 +31,7 @@ inline constexpr std::size_t kToysOnFloor = 6;
 inline constexpr Vec2 kBelowScreen{374, -300};
 inline constexpr std::array kButtonsParked{kBelowScreen, kBelowScreen, kBelowScreen, kBelowScreen};
 
-/// The nodes of the scene, added in this order.
+/// The nodes of the scene up to the catalogue, added in this order.
 struct Layout {
   Node& layer;
 
@@ -71,11 +71,6 @@ struct Layout {
   std::array<Sprite*, 4> button = add_sprites(layer, "button_%d.png", kButtonsParked, {.scale = 0});
   Sprite* decoration_panel_ =
       layer.add_sprite("decoration_panel_.png", {-142.4, 572.4}, {.scale = 0.8});
-  Sprite* Close_Button = layer.add_sprite("Close_Button.png", {622.4, 700.4},
-                                          {.z = 10, .scale = 0.5, .visible = false});
-
-  Sprite* probe =
-      layer.add_sprite("CloseNormal.png", {526.4, 96}, {.scale = 0.7, .visible = false});
 };
 
 }  // namespace quillobar::nursery

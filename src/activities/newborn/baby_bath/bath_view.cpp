@@ -1,5 +1,6 @@
 #include "activities/newborn/baby_bath/bath_view.h"
 
+#include "activities/common/items.h"
 #include "activities/newborn/baby_care/baby_view.h"
 
 namespace quillobar {
@@ -51,6 +52,7 @@ void bath_view::tap_next_button() {
   if (!next_btn->visible() || !touches(next_btn)) return;
 
   step = Step::Waiting;
+  mark(next_btn, ItemState::Held);
   audio().play("button_touch.mp3");
   schedule_once(&bath_view::next_view, 0.1s);
 }

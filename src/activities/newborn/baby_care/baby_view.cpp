@@ -7,6 +7,7 @@ baby_view::baby_view() : Activity({.praise = Praise::ListB}), Layout{.layer = *t
   add_hint_hand();
   hint_hand->show();
   hint_after(0.1s, oil.hint);
+  catalogue.add_unlock_popup();
 }
 
 void baby_view::press_despite_lock() { tap_next_button(); }

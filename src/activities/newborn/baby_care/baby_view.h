@@ -34,7 +34,6 @@ class baby_view final : public Activity, private baby_care::Layout {
   void release() override;
 
   // care.cpp
-  bool take_and_lock(const Tool& tool, Step carrying);
   void take_oil();
   void drag_oil();
   void finish_spot(const Sprite& spot);
@@ -87,6 +86,9 @@ class baby_view final : public Activity, private baby_care::Layout {
                         .on_target_done = [this](const Sprite& spot) { finish_spot(spot); }};
 
   Catalogue catalogue{*this, baby_care::kCatalogue, decoration_panel_right, categories()};
+  Sprite* next_btn =
+      add_sprite("next_btn.png", {245, 941}, {.z = 10, .scale = 0.5, .visible = false});
+  Sprite* probe = add_sprite("CloseNormal.png", {711.6, 863.55}, kHidden);
 };
 
 }  // namespace quillobar

@@ -24,16 +24,11 @@ constexpr Vec2 kShoulder{480, 378.59};
 constexpr Vec2 kClothLanding = kBody - Vec2{0, 30};
 }  // namespace
 
-bool baby_view::take_and_lock(const Tool& tool, Step carrying) {
-  if (!take(tool)) return false;
-  step = carrying;
-  touch_lock = true;
-  return true;
-}
-
 // --- The oil ---
 
-void baby_view::take_oil() { take_and_lock(oil, Step::CarryOil); }
+void baby_view::take_oil() {
+  if (take_and_lock(oil)) step = Step::CarryOil;
+}
 
 void baby_view::drag_oil() {
   oil_bottle_use->set_position(touch_point);
@@ -72,7 +67,9 @@ void baby_view::open_diaper() {
   unlock_after(0.6s);
 }
 
-void baby_view::take_diaper() { take_and_lock(diaper, Step::CarryDiaper); }
+void baby_view::take_diaper() {
+  if (take_and_lock(diaper)) step = Step::CarryDiaper;
+}
 
 void baby_view::drag_diaper() {
   daipar->set_position(touch_point);
@@ -104,7 +101,8 @@ void baby_view::open_powder() {
 }
 
 void baby_view::take_powder() {
-  if (!take_and_lock(powder, Step::CarryPowder)) return;
+  if (!take_and_lock(powder)) return;
+  step = Step::CarryPowder;
   for (std::size_t spot = 0; spot < drop.size(); ++spot) {
     redRing[spot]->set_visible(drop[spot]->opacity() == kOiled);
   }
@@ -131,6 +129,9 @@ void baby_view::drag_powder() {
 
 void baby_view::powder_spot(std::size_t spot) {
   ++powder_count;
+  audio().play("powder.mp3");
+  run(after(1.3s, stop_all_sounds()));
+  chime_and_praise_after(1.5s);
   drop[spot]->set_opacity(kPowdered);
   drop[spot]->run(after(0.3s, fade_to(0, 1s)));
   burst_after(0.3s, "powderDust.plist", kSpots[spot], {.scale = 0.8}, 1s);
@@ -139,9 +140,6 @@ void baby_view::powder_spot(std::size_t spot) {
 
 void baby_view::shake_powder() {
   hide_rings();
-  audio().play("powder.mp3");
-  run(after(1.3s, stop_all_sounds()));
-  chime_and_praise_after(1.5s);
   powde_use->run(repeat(2, sequence(scale_to(0.9, 0.3s), scale_to(1, 0.3s))));
   powder.put_back(1.5s);
 }
@@ -177,7 +175,9 @@ void baby_view::open_cloth() {
 }
 
 void baby_view::take_cloth() {
-  if (take_and_lock(folded_cloth, Step::CarryCloth)) cloth_tool_panel->set_opacity(kBright);
+  if (!take_and_lock(folded_cloth)) return;
+  step = Step::CarryCloth;
+  cloth_tool_panel->set_opacity(kBright);
 }
 
 void baby_view::drag_cloth() {

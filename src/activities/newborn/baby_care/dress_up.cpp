@@ -15,20 +15,24 @@ constexpr float kWornHatScale = 0.8;
 }  // namespace
 
 std::vector<Catalogue::Category> baby_view::categories() {
-  return {{.tab = clip_tab,
+  return {{.number = 1,
+           .tab = clip_tab,
            .thumbnails = "clipart_panel_%d.png",
            .thumbnail_scale = 1,
            .on_pick = std::bind_front(&baby_view::pick_clip, this),
            .unlock_delay = 1.1s,
            .praise_delay = kFlightToBaby,
-           .heard_paging_back = Catalogue::kSlots},
-          {.tab = hat_tab,
+           .paging_back = Catalogue::Heard::EveryThumbnail},
+          {.number = 2,
+           .tab = hat_tab,
            .thumbnails = "hat_panel_%d.png",
            .thumbnail_scale = 0.9,
            .on_pick = std::bind_front(&baby_view::pick_hat, this),
            .unlock_delay = 1.1s,
-           .praise_delay = kFlightToBaby},
-          {.tab = cloth_tab,
+           .praise_delay = kFlightToBaby,
+           .paging_back = Catalogue::Heard::Arrow},
+          {.number = 3,
+           .tab = cloth_tab,
            .thumbnails = "cloth_panel_%d.png",
            .thumbnail_scale = 0.7,
            .on_pick = std::bind_front(&baby_view::pick_outfit, this),
@@ -107,8 +111,10 @@ void baby_view::offer_next_button() {
 
 void baby_view::tap_next_button() {
   if (!next_btn->visible() || !touches(next_btn)) return;
-  next_btn->hide();
-  panel->NextAdCall();
+  run(call([this] {
+    next_btn->hide();
+    panel->NextAdCall();
+  }));
 }
 
 }  // namespace quillobar

@@ -18,7 +18,7 @@ inline constexpr Vec2 kClothHome{70.8, 591.32};
 inline constexpr std::array<Vec2, 3> kSpots{{{338.4, 358.76}, {423.6, 347.04}, {380.4, 306.48}}};
 inline constexpr Vec2 kBody{394.8, 371.38};
 
-/// The nodes of the scene, added in this order. The catalogue adds its own after them.
+/// The nodes of the scene up to the catalogue, added in this order.
 struct Layout {
   Node& layer;
 
@@ -50,7 +50,6 @@ struct Layout {
   Meter progress = Meter::upright(layer, {744, 653.52});
   Sprite* cloth_tool_panel =
       layer.add_sprite("cloth_panel.png", {-929.2, 591.32}, {.scale = 0.8, .opacity = kDim});
-  Sprite* probe = layer.add_sprite("CloseNormal.png", {711.6, 863.55}, kHidden);
 
   // Dress-up
   Sprite* clipart_use_fly = layer.add_sprite("clipart_use_1.png", kFarAway, kHidden);
@@ -60,8 +59,6 @@ struct Layout {
   Sprite* clip_tab = layer.add_sprite("clipart_panel_1.png", {-425.6, 714.82});
   Sprite* hat_tab = layer.add_sprite("hat_panel_1.png", {-425.6, 580.51});
   Sprite* cloth_tab = layer.add_sprite("cloth_panel_1.png", {-419.6, 417.35});
-  Sprite* next_btn =
-      layer.add_sprite("next_btn.png", {245, 941}, {.z = 10, .scale = 0.5, .visible = false});
 };
 
 inline constexpr Catalogue::Design kCatalogue{
