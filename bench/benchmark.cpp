@@ -124,15 +124,19 @@ bool shows_particles() {
 
 void time_frame(Child& child, std::vector<Row>& rows) {
   std::string screen = Child::scene_name();
-  if (Child::sees("zq_task_Continue.png")) screen = kTaskComplete;
-  if (Child::sees("zq_level_complete_Next.png")) screen = kLevelComplete;
+  bool at_rest = !shows_particles();
+  const auto shades = Child::sprites("ZQ_black part.png");  // of the two views, in this order
+  for (std::size_t view = 0; view < shades.size(); ++view) {
+    if (!Child::sees(*shades[view])) continue;
+    screen = view == 0 ? kTaskComplete : kLevelComplete;
+    at_rest &= !shades[view]->parent()->runs_action();  // it has grown in
+  }
   Row& row = *std::ranges::find(rows, screen, &Row::screen);
-  const bool at_rest = !shows_particles();
 
   // A frame that looks like a new record is measured again, so that no hiccup can set one.
   const auto draw = [&] { child.draw(); };
   if (median_milliseconds_of(3, draw) <= (at_rest ? row.at_rest : row.worst)) return;
-  const double time = median_milliseconds_of(41, draw);
+  const double time = frame_milliseconds_of(draw);
   row.worst = std::max(row.worst, time);
   if (at_rest) row.at_rest = std::max(row.at_rest, time);
 }

@@ -50,7 +50,7 @@ int main() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-  const double floor = quillobar::median_milliseconds_of(1001, [] {
+  const double floor = quillobar::frame_milliseconds_of([] {
     glClear(GL_COLOR_BUFFER_BIT);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glFinish();

@@ -25,6 +25,15 @@ double median_milliseconds_of(int runs, Work work) {
   return times[runs / 2];
 }
 
+/// A frame's time, for the floor and the screens alike: the best of a few medians, because other
+/// work on the machine comes in spells and only ever adds.
+template <class Work>
+double frame_milliseconds_of(Work work) {
+  double best = median_milliseconds_of(31, work);
+  for (int spell = 1; spell < 5; ++spell) best = std::min(best, median_milliseconds_of(31, work));
+  return best;
+}
+
 /// This process's memory: "VmRSS:" is the present size, "VmHWM:" the peak.
 inline double megabytes(const std::string& figure) {
   std::ifstream status("/proc/self/status");

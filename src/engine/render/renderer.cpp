@@ -3,10 +3,11 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "engine/render/occlusion.h"
-#include "engine/render/uploads.h"
+#include "engine/render/upload.h"
 
 namespace engine {
 namespace {
@@ -105,6 +106,7 @@ class Renderer::Batcher {
     describe_attribute(0, 3, GL_FLOAT, offsetof(Vertex, x));
     describe_attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describe_attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    warm_up();
   }
   Batcher(const Batcher&) = delete;
   Batcher& operator=(const Batcher&) = delete;
@@ -116,7 +118,7 @@ class Renderer::Batcher {
   }
 
   int draw(const Frame& frame, const Viewport& viewport) {
-    uploads_.prepare(frame);
+    std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
     window_ = frame.window;
     viewport_ = viewport;
     vertices_.clear();
@@ -140,9 +142,33 @@ class Renderer::Batcher {
   }
 
  private:
+  Upload& upload_of(const Texture& texture) {
+    const auto key = texture.weak_from_this();
+    if (const auto known = uploads_.find(key); known != uploads_.end()) return known->second;
+    return uploads_.try_emplace(key, texture.decode()).first->second;
+  }
+
   Vec2 pixels_per_unit() const {
     return {static_cast<float>(viewport_.width) / window_.x,
             static_cast<float>(viewport_.height) / window_.y};
+  }
+
+  /// Drivers compile a shader for each state when it is first used. Using them all once, on a
+  /// triangle without area, keeps those stalls out of play.
+  void warm_up() {
+    Image sample{3, 3, std::vector<std::uint8_t>(36, 255)};  // no power of two, and not flat
+    sample.bytes.front() = 0;
+    Upload upload(sample);
+    upload.need_mipmaps();
+    vertices_.assign(3, Vertex{0, 0, 1, 0, 0, {}});
+    prepare_context();
+    for (const Filter filter : {Filter::Nearest, Filter::Linear, Filter::Mipmapped}) {
+      for (const bool blended : {false, true}) {
+        apply({upload.name(), filter, blended, Rect::of(window_)});
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
 
   /// A picture shown pixel for pixel is moved onto the pixel grid, where it is sharpest and needs
@@ -160,11 +186,12 @@ class Renderer::Batcher {
 
   /// Adds what can be seen of a stamp that lies behind all those added so far.
   void add_behind(Stamp stamp, Occlusion& occlusion) {
-    const Filter filter = choose_filter(stamp);
+    Filter filter = choose_filter(stamp);
     if (occlusion.hides(stamp.to_window.apply(stamp.part))) return;
 
-    Upload& upload = uploads_.of(*stamp.texture);
+    Upload& upload = upload_of(*stamp.texture);
     const Coverage& coverage = upload.coverage();
+    if (upload.is_flat()) filter = Filter::Nearest;
     if (filter == Filter::Mipmapped) upload.need_mipmaps();
     const State state{upload.name(), filter, stamp.tint.opacity < 255 || !coverage.is_opaque(),
                       stamp.clip};
@@ -234,10 +261,10 @@ class Renderer::Batcher {
                                   make_sampler(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR)};
   GLuint vertex_array_ = 0;
   GLuint vertex_buffer_ = 0;
-  Uploads uploads_;
+  std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads_;
 
-  Size window_;
-  Viewport viewport_;
+  Size window_{1, 1};
+  Viewport viewport_{0, 0, 1, 1};
   std::vector<Vertex> vertices_;  // both are filled from front to back
   std::vector<Batch> batches_;
 };

@@ -26,21 +26,15 @@ struct Tint {
 /// kept here, so a game that is not drawn decodes nothing.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  Texture(
-      Size size, std::function<Image()> decode, std::function<void()> on_broken = [] {})
-      : size_(size), decode_(std::move(decode)), on_broken_(std::move(on_broken)) {}
+  Texture(Size size, std::function<Image()> decode) : size_(size), decode_(std::move(decode)) {}
 
   Size size() const { return size_; }
-  /// With premultiplied alpha; empty when the picture turns out to be broken. Any thread may call
-  /// it.
+  /// With premultiplied alpha. Empty when the picture turns out to be broken.
   Image decode() const { return decode_(); }
-  /// For the renderer to call, on the engine's thread, when decode() gave nothing.
-  void report_broken() const { on_broken_(); }
 
  private:
   Size size_;
   std::function<Image()> decode_;
-  std::function<void()> on_broken_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

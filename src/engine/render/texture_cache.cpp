@@ -14,9 +14,11 @@ TexturePtr TextureCache::picture(const std::string& name) {
     assets_.report_missing(name);
     return nullptr;
   }
-  entry->second = std::make_shared<Texture>(
-      *size, [this, name] { return decode_png(assets_.read(name)); },
-      [this, name] { assets_.report_missing(name); });
+  entry->second = std::make_shared<Texture>(*size, [&assets = assets_, name] {
+    Image image = decode_png(assets.read(name));
+    if (image.bytes.empty()) assets.report_missing(name);
+    return image;
+  });
   return entry->second;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <map>
-
-#include "engine/render/canvas.h"
 #include "engine/render/coverage.h"
 
 namespace engine {
@@ -10,7 +7,7 @@ namespace engine {
 /// A texture's copy on the graphics card.
 class Upload {
  public:
-  Upload(const Image& image, Coverage coverage);
+  explicit Upload(const Image& image);
   Upload(const Upload&) = delete;
   Upload& operator=(const Upload&) = delete;
   ~Upload();
@@ -18,25 +15,16 @@ class Upload {
   /// As OpenGL knows it.
   unsigned name() const { return name_; }
   const Coverage& coverage() const { return coverage_; }
+  /// All of one colour, as shades are. One pixel of it is kept, and it never needs filtering.
+  bool is_flat() const { return flat_; }
   /// Makes them on first use: most pictures are never shown small.
   void need_mipmaps();
 
  private:
   unsigned name_ = 0;
   Coverage coverage_;
+  bool flat_;
   bool has_mipmaps_ = false;
-};
-
-/// The renderer's uploads. Each lasts as long as its texture.
-class Uploads {
- public:
-  /// Uploads what the frame shows for the first time, decoding on several cores.
-  void prepare(const Frame& frame);
-  /// Of a texture in the prepared frame.
-  Upload& of(const Texture& texture) { return uploads_.at(texture.weak_from_this()); }
-
- private:
-  std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads_;
 };
 
 }  // namespace engine
