@@ -1,4 +1,6 @@
 // Plays the whole game and prints what it costs, as Markdown. Run it on an idle machine.
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -78,7 +80,10 @@ Memory memory_over_twenty_loops() {
   Memory memory{};
   for (int loop = 1; loop <= 20; ++loop) {
     play_one_loop(child);
-    child.draw();
+    // What is really held: the driver lets go of the last screen's pictures a few frames late, and
+    // the allocator keeps some 15 to 35 MB of freed blocks, as chance has it.
+    for (int frame = 0; frame < 100; ++frame) child.draw();
+    malloc_trim(0);
     (loop <= 2 ? memory.after_2nd : memory.after_20th) = megabytes("VmRSS:");
   }
   memory.peak = megabytes("VmHWM:");
