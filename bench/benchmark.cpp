@@ -52,9 +52,13 @@ std::pair<std::string, double> first_line_of(const std::string& program, const c
   return {line.data(), time};
 }
 
-void play_one_loop(Child& child) {
+void play_one_loop(
+    Child& child, const std::function<void()>& after_level = [] {}) {
   Autoplay autoplay(child);
-  for (int level = 1; level <= MaxLevel; ++level) autoplay.play_on();
+  for (int level = 1; level <= MaxLevel; ++level) {
+    autoplay.play_on();
+    after_level();
+  }
   child.forget_events();
 }
 
@@ -79,12 +83,16 @@ Memory memory_over_twenty_loops() {
   child.open_level(1);
   Memory memory{};
   for (int loop = 1; loop <= 20; ++loop) {
-    play_one_loop(child);
-    // What is really held: the driver lets go of the last screen's pictures a few frames late, and
-    // the allocator keeps some 15 to 35 MB of freed blocks, as chance has it.
-    for (int frame = 0; frame < 100; ++frame) child.draw();
-    malloc_trim(0);
-    (loop <= 2 ? memory.after_2nd : memory.after_20th) = megabytes("VmRSS:");
+    // The software driver may or may not still hold one big picture of some earlier frame, so a
+    // loop is judged by the mean after its eight levels, less the freed blocks that the allocator
+    // keeps.
+    double mean = 0;
+    play_one_loop(child, [&] {
+      child.draw();
+      malloc_trim(0);
+      mean += megabytes("VmRSS:") / MaxLevel;
+    });
+    (loop <= 2 ? memory.after_2nd : memory.after_20th) = mean;
   }
   memory.peak = megabytes("VmHWM:");
   return memory;
@@ -207,7 +215,7 @@ void run_benchmark() {
   print_goal("opening any screen", most(&Row::opening), "ms", 100);
   print_goal("launch to the first frame", launch, "ms", 500);
   print_goal("peak memory above bare OpenGL", memory.peak - bare, "MB", 120);
-  print_goal("memory after the 20th loop against the 2nd",
+  print_goal("memory in the 20th loop against the 2nd",
              100 * std::abs(memory.after_20th / memory.after_2nd - 1), "%", 2);
   print_goal("shipped assets", shipped_megabytes(), "MB", 25);
 }
