@@ -97,11 +97,13 @@ def welcome_waltz():
 
 @sound("baby_headphone", Kind(-24.5, 0.2), loop=True)
 def lullaby():
-    """Plays over the background music, so the melody keeps to the five notes that agree with it."""
-    piece = Piece(88, 3, "C Am C G C Am G C  Am C F C Am C G C")
+    """Plays over the background music, so the melody keeps to the five notes that agree with it.
+
+    It is short because it is heard for six seconds, and decoded whole while its level opens.
+    """
+    piece = Piece(88, 3, "C Am C G C Am G C")
     piece.melody(band.MUSIC_BOX, 0, """
-        G5:1.5 E5:.5 G5 | A5:2 E5 | G5 E5:.5 D5:.5 C5 | D5:3 | G5:1.5 E5:.5 G5 | C6:2 A5 | G5 D5 E5 | C5:3 |
-        A5:1.5 C6:.5 A5 | G5:2 E5 | A5 C6 D6 | C6:2 G5 | A5:1.5 G5:.5 E5 | G5 C5 E5 | D5:1.5 E5:.5 D5 | C5:3""")
+        G5:1.5 E5:.5 G5 | A5:2 E5 | G5 E5:.5 D5:.5 C5 | D5:3 | G5:1.5 E5:.5 G5 | C6:2 A5 | G5 D5 E5 | C5:3""")
     piece.accompany(band.HARP, -8, [(1, 1, "3"), (2, 0.8, "4")], pan=0.2)
     piece.accompany(band.HARP, -9, [(0, 2.6, "0")], pan=-0.2)
     return piece.loop()
