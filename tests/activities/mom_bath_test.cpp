@@ -201,6 +201,27 @@ TEST(MomBath, AFinishedBrushThatIsTakenAgainAndNeverLetGoIsPutAwayForTheNextTool
   EXPECT_TRUE(Child::sees("mask_brush_panel.png"));
 }
 
+TEST(MomBath, ALiftUnderTheGateAfterTheMaskRinseLeavesItsHintForTheWettingWhichStillWorks) {
+  Child child(usual_options(Gate::Closed));
+  fill_the_tub(child);
+  child.wait_for_hint();
+  child.drag("flower_panel.png", kWater);
+  child.take_what_the_hint_shows();
+  child.rub(kFace, 238);
+  child.up();
+
+  child.wait_for_hint();
+  const Vec2 on_the_face = child.take_what_the_hint_shows();
+  EXPECT_EQ(moves_to_finish(child, on_the_face), 238);
+  child.up();
+
+  child.wait_for_hint();
+  const Vec2 wetting_spot = child.take_what_the_hint_shows();
+  EXPECT_THAT(wetting_spot, IsAt(on_the_face.x, on_the_face.y));
+  EXPECT_EQ(moves_to_finish(child, wetting_spot), 238);
+  EXPECT_EQ(Child::sprite("hair_water.png").opacity(), 255);
+}
+
 TEST(MomBath, MovesAndALiftInTheSteamersLastFrameFinishItOnce) {
   Child child;
   child.open_level(6);

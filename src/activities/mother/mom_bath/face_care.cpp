@@ -37,6 +37,7 @@ void mom_bath_view::rinse_mask() {
   if (!mask_rinsing.is_done()) return;
 
   end_rubbing(face_mask);
+  set_hint_path(hair_shower.hint);
   hand_over(&mom_bath_view::open_wetting);
 }
 

@@ -17,7 +17,8 @@ constexpr Seconds kPouring = 6s;
 // --- Wetting ---
 
 void mom_bath_view::open_wetting() {
-  offer(hair_shower, &mom_bath_view::wet_hair, 1s);
+  // The rinse's end set the hint to the hair, but a lift since then has set it back to the face.
+  offer(hair_shower, &mom_bath_view::wet_hair, 1s, HintWay::AsLastSet);
   bring_bar_in(1s, Ease::BackInOut);
 }
 

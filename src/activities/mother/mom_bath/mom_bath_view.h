@@ -16,6 +16,8 @@ class mom_bath_view final : public Activity, private mom_bath::Layout {
  private:
   enum class IntroPhase { TapClosed, WaterRunning, TakeFlowers, CarryFlowers, Over };
   enum class ToolStep { Waiting, Take, Hold };
+  /// The way that the hint hand shows when a tool is offered.
+  enum class HintWay { ToTheTool, AsLastSet };
   using Work = void (mom_bath_view::*)();
 
   void press_despite_lock() override;
@@ -24,7 +26,8 @@ class mom_bath_view final : public Activity, private mom_bath::Layout {
   void release() override;
 
   // tools.cpp
-  void offer(const Tool& next_tool, Work its_work, Seconds hint_delay);
+  void offer(const Tool& next_tool, Work its_work, Seconds hint_delay,
+             HintWay way = HintWay::ToTheTool);
   bool catch_hold_of(const Tool& wanted);
   void take_tool();
   void drag_tool();

@@ -7,14 +7,15 @@ constexpr Vec2 kBarInView{392.4, 39.7};
 constexpr Vec2 kBarAway{392.4, -460.3};
 }  // namespace
 
-void mom_bath_view::offer(const Tool& next_tool, Work its_work, Seconds hint_delay) {
+void mom_bath_view::offer(const Tool& next_tool, Work its_work, Seconds hint_delay, HintWay way) {
   // A tool that was held all through the task-complete view would hang in the air for good.
   if (tool_step == ToolStep::Hold && !tool->sprite->runs_action()) tool->put_back();
 
   tool_step = ToolStep::Take;
   tool = &next_tool;
   work = its_work;
-  hint_after(hint_delay, tool->hint);
+  if (way == HintWay::ToTheTool) set_hint_path(tool->hint);
+  hint_after(hint_delay);
   unlock_after(hint_delay + 0.1s);
 }
 
