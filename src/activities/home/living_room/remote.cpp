@@ -60,9 +60,10 @@ void room_cleaning_view::tap_remote() {
   for (const auto [part, place] : pop_up()) part->run(zoom_to(place, 1, 1s));
 }
 
+/// A touch over both arrows presses both, and each then holds the other still.
 void room_cleaning_view::press_arrow() {
-  if (touches(arrow_left_M)) return hold_arrow(arrow_left_M, "arrow_left_S.png");
-  if (touches(arrow_right_M)) return hold_arrow(arrow_right_M, "arrow_right_S.png");
+  if (touches(arrow_left_M)) hold_arrow(arrow_left_M, "arrow_left_S.png");
+  if (touches(arrow_right_M)) hold_arrow(arrow_right_M, "arrow_right_S.png");
 }
 
 void room_cleaning_view::hold_arrow(Sprite* arrow, std::string_view pressed_image) {
@@ -80,8 +81,10 @@ void room_cleaning_view::position_target() {
   ProgressBar* bar = comfort_meter.bar;
   bar->stop_actions();
   bar->set_percent(comfort_goal);  // the last tick's fill is a frame short of it
-  comfort_goal =
-      bar->percent() + (arrow_right_M->opacity() == kArrowNotHeld ? -kPerTick : kPerTick);
+  float change = 0;
+  if (arrow_left_M->opacity() != kArrowNotHeld) change -= kPerTick;
+  if (arrow_right_M->opacity() != kArrowNotHeld) change += kPerTick;
+  comfort_goal = bar->percent() + change;
   bar->run(fill_to(comfort_goal, kTick));
   if (bar->percent() < kComfortable) return;
 
