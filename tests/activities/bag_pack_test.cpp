@@ -52,6 +52,7 @@ TEST_P(BagPackPlay, FromThePhoneCallToTheLevelCompleteView) {
 
   child.wait_for_hint();
   let_go_too_early("mask_panel.png", {-100, 50});
+  EXPECT_TRUE(Child::sees("mask_use.png")) << "it stays in view on its panel";
   child.drag("mask_panel.png", {240, 686});
   child.tap("mask_use.png");  // too early: she is still breathing
   child.wait_for_hint();

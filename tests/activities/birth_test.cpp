@@ -106,6 +106,9 @@ TEST_P(BirthPlay, FromTheNeedleToTheLevelCompleteViewWithEveryTapRepeated) {
   };
   child.wait(1.5s);
   snapshot(next_name("pulled"));
+  // Tapped twice, pulled once: moves add up, so a second pull would take them twice as far.
+  EXPECT_THAT(Child::centre_of("cuter_use_l.png"), IsAt(307.2, 516.51));
+  EXPECT_THAT(Child::centre_of("cuter_use_r.png"), IsAt(470.4, 449.8));
   EXPECT_THAT(when([] { return Child::sees("baby_born_black_bg.png"); }), IsAbout(2s));
   child.wait(2s);
   snapshot(next_name("labour"));

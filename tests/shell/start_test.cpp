@@ -1,4 +1,5 @@
 // From launch to the main menu, and the bridges that both use.
+#include "app/game_application.h"
 #include "app/shared_state.h"
 #include "bridge/plumera.h"
 #include "support/play_through.h"
@@ -79,6 +80,21 @@ TEST(MainMenu, AdvertisingButtonsAreBusyForAMomentAndAnyKeyEndsTheGame) {
   child.press_key();
   EXPECT_TRUE(child.engine().has_ended());
   EXPECT_EQ(child.events().back().kind, End);
+}
+
+TEST(ActivityTick, StartsTheSecondTuneWhenNoMusicPlays) {
+  const ScratchFolder assets;
+  std::filesystem::copy(std::filesystem::path(QUILLOBAR_ASSETS) / "background5.mp3", assets.path());
+  PlayerOptions options = usual_options();
+  options.assets = assets.path();
+  Child child(options);
+  EXPECT_THAT(child.names_of(Missing), Contains("bgsound.mp3"));
+
+  auto& layer = dynamic_cast<Layer&>(*stage().top()->children().front());
+  GameApplication::GetBannerHeight(layer);
+  GameApplication::GetBannerHeight(layer);
+  EXPECT_THAT(child.names_of(Music), ElementsAre("background5.mp3"));
+  EXPECT_EQ(NativeADTimeCount, 2);
 }
 
 TEST(Rewards, ReachOnlyAListenerThatIsStillRegisteredOnTheNextFrame) {
