@@ -127,6 +127,33 @@ TEST_F(Drawing, APictureAtAQuarterOfItsSizeStaysSmooth) {
   for (int x = 280; x < 320; ++x) EXPECT_THAT(at(x, 300), IsColour(64, 64, 64));
 }
 
+TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReportedOnce) {
+  // Whole chunks, but the pixels inside them are spoilt.
+  std::string spoilt = assets().read("red.png");
+  spoilt[spoilt.find("IDAT") + 10] ^= 0x55;
+  for (const char* name : {"spoilt_1.png", "spoilt_2.png"}) folder.write(name, spoilt);
+
+  std::vector<std::string> shown;
+  for (int i = 0; i < 12; ++i) {
+    shown.push_back("red_" + std::to_string(i) + ".png");
+    std::filesystem::copy(folder.path() / "red.png", folder.path() / shown.back());
+  }
+  shown.insert(shown.begin() + 5, "spoilt_1.png");
+  shown.push_back("spoilt_2.png");
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    layer().add_sprite(shown[i], {60.f + 50 * static_cast<float>(i % 7), 100.f + 200 * (i / 7)});
+  }
+  player.draw();
+  player.draw();
+
+  for (const Event& event : player.events()) {
+    if (event.kind == Event::Kind::Missing) log.push_back(event.name);
+  }
+  EXPECT_THAT(log, testing::UnorderedElementsAre("spoilt_1.png", "spoilt_2.png"));
+  EXPECT_THAT(at(10, 100), kRed);
+  EXPECT_THAT(at(109, 300), kRed);
+}
+
 TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
   for (float x = 0; x < 700; x += 7) blue(layer(), {x, 100});
   EXPECT_EQ(player.draw(), 1);

@@ -29,6 +29,11 @@ bool chunks_add_up(std::string_view chunks) {
   return chunks == kPngEnd;
 }
 
+/// SDL keeps an error text for each thread, and frees it only for threads that it started itself.
+struct ThreadCleanUp {
+  ~ThreadCleanUp() { SDL_TLSCleanup(); }
+};
+
 void premultiply(std::span<std::uint8_t> bytes) {
   for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
     const unsigned alpha = bytes[pixel + 3];
@@ -49,7 +54,10 @@ std::optional<Size> png_size(std::string_view file) {
 }
 
 Image decode_png(std::string_view file) {
-  if (!png_size(file)) return {};
+  // Left to itself the decoder would start up on first use, which several threads may share.
+  static const bool has_decoder = IMG_Init(IMG_INIT_PNG) != 0;
+  if (!has_decoder || !png_size(file)) return {};
+  thread_local const ThreadCleanUp clean_up;
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   return take_pixels(IMG_LoadTyped_RW(source, SDL_TRUE, "PNG"));
 }

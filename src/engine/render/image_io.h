@@ -13,7 +13,8 @@ namespace engine {
 /// The size that a PNG file declares; nothing if it is no PNG, is cut short or is too large to
 /// draw.
 std::optional<Size> png_size(std::string_view file);
-/// A PNG file's pixels with premultiplied alpha; empty if it cannot be decoded.
+/// A PNG file's pixels with premultiplied alpha; empty if it cannot be decoded. Any thread may call
+/// it.
 Image decode_png(std::string_view file);
 /// Says whether the file was written.
 bool write_png(const Image& image, const std::filesystem::path& path);

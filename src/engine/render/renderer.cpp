@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <map>
+#include <span>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/render/occlusion.h"
 #include "engine/render/upload.h"
@@ -36,6 +38,8 @@ void main() { colour = texture(picture, uv) * tint; })";
 constexpr float kMipmapScale = 0.6;
 /// How many of a picture's pixels any filter visibly spreads its ink across.
 constexpr float kSmear = 4;
+/// How many pictures are decoded side by side: each may hold a few megabytes.
+constexpr std::size_t kDecodersAtOnce = 4;
 
 enum class Filter { Nearest, Linear, Mipmapped };
 
@@ -94,6 +98,17 @@ void describe_attribute(GLuint location, GLint count, GLenum type, std::size_t o
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), pointer);
 }
 
+/// The pictures' pixels, each decoded on a thread of its own.
+std::vector<Image> decode_side_by_side(std::span<const Texture* const> textures) {
+  std::vector<Image> images(textures.size());
+  std::vector<std::jthread> decoders;
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    decoders.emplace_back([&images, &textures, i] { images[i] = textures[i]->decode(); });
+  }
+  decoders.clear();  // joins them
+  return images;
+}
+
 }  // namespace
 
 class Renderer::Batcher {
@@ -121,9 +136,10 @@ class Renderer::Batcher {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
     window_ = frame.window;
     viewport_ = viewport;
+    upload_new_pictures(frame);
+
     vertices_.clear();
     batches_.clear();
-
     Occlusion occlusion(window_);
     std::for_each(frame.stamps.rbegin(), frame.stamps.rend(),
                   [&](const Stamp& stamp) { add_behind(stamp, occlusion); });
@@ -142,10 +158,40 @@ class Renderer::Batcher {
   }
 
  private:
+  /// A scene's first frame brings many new pictures, and would wait for each in turn: those that
+  /// it may show are decoded side by side. What the pictures known so far hide is left alone.
+  void upload_new_pictures(const Frame& frame) {
+    if (std::ranges::all_of(frame.stamps, [this](const Stamp& stamp) {
+          return uploads_.contains(stamp.texture->weak_from_this());
+        })) {
+      return;
+    }
+    std::vector<const Texture*> fresh;
+    Occlusion first_look(window_);
+    std::for_each(frame.stamps.rbegin(), frame.stamps.rend(),
+                  [&](const Stamp& stamp) { add_behind(stamp, first_look, &fresh); });
+    // The largest first, so that the small ones are not kept waiting behind one.
+    std::ranges::stable_sort(fresh, std::greater{}, [](const Texture* texture) {
+      return texture->size().x * texture->size().y;
+    });
+    for (std::size_t start = 0; start < fresh.size(); start += kDecodersAtOnce) {
+      const auto some =
+          std::span(fresh).subspan(start, std::min(kDecodersAtOnce, fresh.size() - start));
+      std::vector<Image> images = decode_side_by_side(some);
+      for (std::size_t i = 0; i < some.size(); ++i) upload(*some[i], std::move(images[i]));
+    }
+  }
+
+  Upload& upload(const Texture& texture, Image image) {
+    if (image.bytes.empty()) texture.report_broken();
+    return uploads_.try_emplace(texture.weak_from_this(), image).first->second;
+  }
+
   Upload& upload_of(const Texture& texture) {
-    const auto key = texture.weak_from_this();
-    if (const auto known = uploads_.find(key); known != uploads_.end()) return known->second;
-    return uploads_.try_emplace(key, texture.decode()).first->second;
+    if (const auto known = uploads_.find(texture.weak_from_this()); known != uploads_.end()) {
+      return known->second;
+    }
+    return upload(texture, texture.decode());
   }
 
   Vec2 pixels_per_unit() const {
@@ -156,7 +202,8 @@ class Renderer::Batcher {
   /// Drivers compile a shader for each state when it is first used. Using them all once, on a
   /// triangle without area, keeps those stalls out of play.
   void warm_up() {
-    Image sample{3, 3, std::vector<std::uint8_t>(36, 255)};  // no power of two, and not flat
+    // No power of two, as almost no picture has, and not flat. Smaller ones are mipmapped apart.
+    Image sample{5, 5, std::vector<std::uint8_t>(100, 255)};
     sample.bytes.front() = 0;
     Upload upload(sample);
     upload.need_mipmaps();
@@ -184,10 +231,15 @@ class Renderer::Batcher {
     return to_pixels.least_scale() < kMipmapScale ? Filter::Mipmapped : Filter::Linear;
   }
 
-  /// Adds what can be seen of a stamp that lies behind all those added so far.
-  void add_behind(Stamp stamp, Occlusion& occlusion) {
+  /// Adds what can be seen of a stamp that lies behind all those added so far. Given `fresh`, a
+  /// stamp of a picture not uploaded yet is only noted there, and hides nothing.
+  void add_behind(Stamp stamp, Occlusion& occlusion, std::vector<const Texture*>* fresh = nullptr) {
     Filter filter = choose_filter(stamp);
     if (occlusion.hides(stamp.to_window.apply(stamp.part))) return;
+    if (fresh && !uploads_.contains(stamp.texture->weak_from_this())) {
+      if (std::ranges::find(*fresh, stamp.texture) == fresh->end()) fresh->push_back(stamp.texture);
+      return;
+    }
 
     Upload& upload = upload_of(*stamp.texture);
     const Coverage& coverage = upload.coverage();

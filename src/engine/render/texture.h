@@ -26,15 +26,21 @@ struct Tint {
 /// kept here, so a game that is not drawn decodes nothing.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  Texture(Size size, std::function<Image()> decode) : size_(size), decode_(std::move(decode)) {}
+  Texture(
+      Size size, std::function<Image()> decode, std::function<void()> report_broken = [] {})
+      : size_(size), decode_(std::move(decode)), report_broken_(std::move(report_broken)) {}
 
   Size size() const { return size_; }
-  /// With premultiplied alpha. Empty when the picture turns out to be broken.
+  /// With premultiplied alpha. Empty when the picture turns out to be broken. Any thread may call
+  /// it.
   Image decode() const { return decode_(); }
+  /// For the renderer to call, on the engine's thread, when decode() gave nothing.
+  void report_broken() const { report_broken_(); }
 
  private:
   Size size_;
   std::function<Image()> decode_;
+  std::function<void()> report_broken_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

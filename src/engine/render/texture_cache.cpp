@@ -14,11 +14,9 @@ TexturePtr TextureCache::picture(const std::string& name) {
     assets_.report_missing(name);
     return nullptr;
   }
-  entry->second = std::make_shared<Texture>(*size, [&assets = assets_, name] {
-    Image image = decode_png(assets.read(name));
-    if (image.bytes.empty()) assets.report_missing(name);
-    return image;
-  });
+  entry->second = std::make_shared<Texture>(
+      *size, [&assets = assets_, name] { return decode_png(assets.read(name)); },
+      [&assets = assets_, name] { assets.report_missing(name); });
   return entry->second;
 }
 
