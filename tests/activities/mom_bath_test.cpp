@@ -39,6 +39,14 @@ void fill_the_tub(Child& child) {
   child.tap("nul_up.png");
 }
 
+/// The flowers scattered, and the face mask's brush in hand.
+void take_the_mask_brush(Child& child) {
+  fill_the_tub(child);
+  child.wait_for_hint();
+  child.drag("flower_panel.png", kWater);
+  child.take_what_the_hint_shows();
+}
+
 class MomBathPlay : public PlayThrough {
  protected:
   /// Follows the hint, with a break half way, and expects the task to take exactly `moves`.
@@ -160,10 +168,7 @@ TEST(MomBath, FlowersCaughtOnTheirWayBackStillGetHome) {
 
 TEST(MomBath, AFinishedBrushGoesHomeAgainButNeitherFinishesTwiceNorIsHeardAfterAPause) {
   Child child(usual_options(Gate::Closed));
-  fill_the_tub(child);
-  child.wait_for_hint();
-  child.drag("flower_panel.png", kWater);
-  child.take_what_the_hint_shows();
+  take_the_mask_brush(child);
   child.rub(kFace, 238 + 10);
   child.up();
   EXPECT_EQ(child.times_heard("return_tool.mp3"), 1);
@@ -183,10 +188,7 @@ TEST(MomBath, AFinishedBrushGoesHomeAgainButNeitherFinishesTwiceNorIsHeardAfterA
 
 TEST(MomBath, AFinishedBrushThatIsTakenAgainAndNeverLetGoIsPutAwayForTheNextTool) {
   Child child(usual_options(Gate::Closed));
-  fill_the_tub(child);
-  child.wait_for_hint();
-  child.drag("flower_panel.png", kWater);
-  child.take_what_the_hint_shows();
+  take_the_mask_brush(child);
   child.rub(kFace, 238);
   child.up();
   child.wait(0.7s);
@@ -203,10 +205,7 @@ TEST(MomBath, AFinishedBrushThatIsTakenAgainAndNeverLetGoIsPutAwayForTheNextTool
 
 TEST(MomBath, ALiftUnderTheGateAfterTheMaskRinseLeavesItsHintForTheWettingWhichStillWorks) {
   Child child(usual_options(Gate::Closed));
-  fill_the_tub(child);
-  child.wait_for_hint();
-  child.drag("flower_panel.png", kWater);
-  child.take_what_the_hint_shows();
+  take_the_mask_brush(child);
   child.rub(kFace, 238);
   child.up();
 
