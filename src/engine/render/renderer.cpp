@@ -161,9 +161,8 @@ class Renderer::Batcher {
   /// A scene's first frame brings many new pictures, and would wait for each in turn: those that
   /// it may show are decoded side by side. What the pictures known so far hide is left alone.
   void upload_new_pictures(const Frame& frame) {
-    if (std::ranges::all_of(frame.stamps, [this](const Stamp& stamp) {
-          return uploads_.contains(stamp.texture->weak_from_this());
-        })) {
+    if (std::ranges::all_of(frame.stamps,
+                            [this](const Stamp& stamp) { return is_uploaded(*stamp.texture); })) {
       return;
     }
     std::vector<const Texture*> fresh;
@@ -180,6 +179,10 @@ class Renderer::Batcher {
       std::vector<Image> images = decode_side_by_side(some);
       for (std::size_t i = 0; i < some.size(); ++i) upload(*some[i], std::move(images[i]));
     }
+  }
+
+  bool is_uploaded(const Texture& texture) const {
+    return uploads_.contains(texture.weak_from_this());
   }
 
   Upload& upload(const Texture& texture, Image image) {
@@ -236,7 +239,7 @@ class Renderer::Batcher {
   void add_behind(Stamp stamp, Occlusion& occlusion, std::vector<const Texture*>* fresh = nullptr) {
     Filter filter = choose_filter(stamp);
     if (occlusion.hides(stamp.to_window.apply(stamp.part))) return;
-    if (fresh && !uploads_.contains(stamp.texture->weak_from_this())) {
+    if (fresh && !is_uploaded(*stamp.texture)) {
       if (std::ranges::find(*fresh, stamp.texture) == fresh->end()) fresh->push_back(stamp.texture);
       return;
     }
