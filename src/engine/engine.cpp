@@ -29,22 +29,21 @@ Engine::~Engine() {
 
 void Engine::advance(Seconds elapsed) {
   if (has_ended() || !window_.is_animating()) return;
+  change_scene();  // that the last frame, or the events since, asked for
+  if (has_ended()) return;
   run_posted_jobs();
   stage_.top()->advance(elapsed > kLongestFrame ? window_.frame_interval() : elapsed);
-  change_scene();
   store_.save();
 }
 
 void Engine::touch(TouchPhase phase, const Touch& touch) {
   if (has_ended() || !std::isfinite(touch.location.x + touch.location.y)) return;
   input_.touch(*stage_.top(), phase, touch);
-  change_scene();
 }
 
 void Engine::key_released() {
   if (has_ended()) return;
   Input::key_released(*stage_.top());
-  change_scene();
 }
 
 void Engine::enter_background() {

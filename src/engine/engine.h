@@ -40,7 +40,8 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  /// Runs one frame. A long stall counts as one short frame.
+  /// Runs one frame, which starts with the scene change that was asked for since the last one. A
+  /// long stall counts as one short frame.
   void advance(Seconds elapsed);
   void touch(TouchPhase phase, const Touch& touch);
   void key_released();

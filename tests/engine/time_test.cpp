@@ -141,7 +141,7 @@ TEST_F(Time, AScenesClockRunsOnlyOnTopAndInTheForegroundAndAStallIsOneFrame) {
   EXPECT_EQ(node->ticks, 1);
 }
 
-TEST_F(Time, ASceneChangeWaitsForTheFrameToEndAndTheFirstCounts) {
+TEST_F(Time, ASceneChangeComesAtTheStartOfTheNextFrameAndTheFirstCounts) {
   const Scene* first = stage().top();
   node->run(call([&] {
     stage().push(make_scene<Layer>());
@@ -151,7 +151,11 @@ TEST_F(Time, ASceneChangeWaitsForTheFrameToEndAndTheFirstCounts) {
   node->run(note("the frame goes on"));
   player.wait(kFrame);
   EXPECT_THAT(log, ElementsAre("the frame goes on"));
+  EXPECT_EQ(stage().top(), first);  // what comes before the next frame still reaches it
+
+  player.wait(kFrame);
   ASSERT_FALSE(player.engine().has_ended());
+  EXPECT_NE(stage().top(), first);
 
   stage().pop();
   stage().pop();

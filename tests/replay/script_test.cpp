@@ -34,9 +34,9 @@ TEST(Script, PrintsEventsAndThenOneReplyForEachCommand) {
   for (const char* line :
        {R"({"t":0,"event":"music","name":"bgsound.mp3"})",
         R"({"t":0.5,"event":"sound","name":"woosh-03.mp3","loop":false})",
-        R"({"t":0.5,"ok":true,"loops":[]})", R"({"t":8.15,"event":"scene","name":"main_screen"})",
-        R"({"t":8.15,"event":"host","method":"MoreCall","args":[4]})", R"({"t":8.5,"event":"end"})",
-        R"({"t":8.5167,"ok":true,"loops":[]})"}) {
+        R"({"t":0.5,"ok":true,"loops":[]})", R"({"t":8.1667,"event":"scene","name":"main_screen"})",
+        R"({"t":8.15,"event":"host","method":"MoreCall","args":[4]})",
+        R"({"t":8.5167,"event":"end"})", R"({"t":8.5167,"ok":true,"loops":[]})"}) {
     EXPECT_THAT(lines, Contains(json::parse(line)));
   }
   EXPECT_EQ(std::ranges::count_if(lines, [](const json& line) { return line.contains("ok"); }), 4);
@@ -70,7 +70,8 @@ TEST(Script, ALineThatCannotBeCarriedOutChangesNothing) {
 }
 
 TEST(Script, TheSeedAloneDecidesTheOutput) {
-  std::string script = "wait 10\ndown 614 346\nwait 2\ndown 218 584\nup 218 584\ndown 644 178\n";
+  std::string script =
+      "wait 10\ndown 614 346\nwait 2\ndown 218 584\nup 218 584\nwait 0\ndown 644 178\n";
   for (int press = 0; press < 4; ++press) script += "wait 1.2\ndown 409 468\n";
   script += "wait 8\ndown 535 377\nmove 680 504\nwait 5\nnodes\n";
   EXPECT_EQ(replay(script, 1).lines, replay(script, 1).lines);

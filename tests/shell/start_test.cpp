@@ -16,7 +16,10 @@ TEST(Splash, TakesAMinuteUnlessAnInterstitialIsLoaded) {
     child.answer("isLoadinterstitialAd", answer);
     child.tap({384, 512});
     child.press_key();
-    EXPECT_NEAR(child.wait_for_scene("main_screen", 70s).count(), time.count(), 0.001) << answer;
+    // Asked for then, it comes up with the next frame.
+    EXPECT_NEAR(child.wait_for_scene("main_screen", 70s).count(), (time + Player::kFrame).count(),
+                0.001)
+        << answer;
     EXPECT_THAT(child.names_of(Sound),
                 ElementsAre("woosh-03.mp3", "woosh-03.mp3", "Chime.mp3", "panel_come.mp3"));
   }

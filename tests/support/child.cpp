@@ -104,8 +104,17 @@ void Child::snapshot(const std::string& name) {
 }
 
 void Child::touch(TouchPhase phase, Vec2 point, int finger) {
+  send(phase, point, finger);
+  run_ahead_to_a_new_scene();
+}
+
+void Child::send(TouchPhase phase, Vec2 point, int finger) {
   fingers_[finger] = point;
   engine().touch(phase, {finger, layer().to_window().apply(point)});
+}
+
+void Child::run_ahead_to_a_new_scene() {
+  if (stage().is_changing()) run_ahead();
 }
 
 void Child::down(Vec2 point, int finger) { touch(TouchPhase::Began, point, finger); }
@@ -120,6 +129,13 @@ void Child::up(int finger) { touch(TouchPhase::Ended, fingers_[finger], finger);
 void Child::tap(Vec2 point) {
   down(point);
   up();
+}
+
+void Child::tap_with_two_fingers(Vec2 point) {
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    for (const int finger : {0, 1}) send(phase, point, finger);
+  }
+  run_ahead_to_a_new_scene();
 }
 
 void Child::slide_to(Vec2 point) {

@@ -56,6 +56,9 @@ class Child : public Player {
   void snapshot(const std::string& name);
 
   // --- Touching: only move() and what is made of it takes time, a frame a move ---
+  //
+  // A scene that a touch or the key asks for is there at once: the frame that brings it up is run
+  // ahead, and taken from the next wait.
 
   void down(Vec2 point, int finger = 0);
   void move(Vec2 point, int finger = 0);
@@ -64,13 +67,18 @@ class Child : public Player {
   void touch(TouchPhase phase, Vec2 point, int finger = 0);
   void tap(Vec2 point);
   void tap(std::string_view image) { tap(centre_of(image)); }
+  /// Fingers 0 and 1 come down there in one frame, and are lifted in the same frame.
+  void tap_with_two_fingers(Vec2 point);
   /// Moves the finger that is down in a straight line.
   void slide_to(Vec2 point);
   void drag(Vec2 from, Vec2 to);
   void drag(std::string_view image, Vec2 to) { drag(centre_of(image), to); }
   /// Wiggles the finger that is down around a point, for that many moves.
   void rub(Vec2 point, int moves);
-  void press_key() { engine().key_released(); }
+  void press_key() {
+    engine().key_released();
+    run_ahead_to_a_new_scene();
+  }
 
   // --- Finding the way ---
 
@@ -93,6 +101,9 @@ class Child : public Player {
 
  private:
   static const Node& layer();
+  /// Hands the touch to the game, whose answer may wait for the next frame.
+  void send(TouchPhase phase, Vec2 point, int finger);
+  void run_ahead_to_a_new_scene();
   static void visit(const std::function<void(const Node&)>& visitor, const Node* node = nullptr);
 
   std::map<int, Vec2> fingers_;

@@ -34,11 +34,21 @@ Player::Player(PlayerOptions options, Application& application)
                .random = seeded_random(options_.seed)}) {}
 
 void Player::wait(Seconds duration) {
-  for (auto left = std::max(std::llround(duration / kFrame), 1LL); left > 0; --left) {
-    ++frames_;
-    engine_.advance(kFrame);
-    if (after_frame) after_frame();
-  }
+  const std::int64_t frames = std::max(std::llround(duration / kFrame), 1LL);
+  const std::int64_t owed = std::min(frames, frames_ahead_);
+  frames_ahead_ -= owed;
+  for (std::int64_t left = frames - owed; left > 0; --left) run_frame();
+}
+
+void Player::run_ahead() {
+  run_frame();
+  ++frames_ahead_;
+}
+
+void Player::run_frame() {
+  ++frames_;
+  engine_.advance(kFrame);
+  if (after_frame) after_frame();
 }
 
 void Player::notify(Reward reward) {

@@ -52,8 +52,11 @@ class Player : private Observer, private HostPort {
   /// Starts some other application.
   Player(PlayerOptions options, Application& application);
 
-  /// Runs that many frames, rounded, and at least one.
+  /// Runs that many frames, rounded, and at least one, less those run ahead.
   void wait(Seconds duration);
+  /// Runs the next frame now, which the next wait() then leaves out: for a script that looks at
+  /// the scene that a touch asked for, and keeps its times.
+  void run_ahead();
   /// Called after every frame. It may throw, to break off whatever is waiting.
   std::function<void()> after_frame;
   /// Sends the advertising layer's notification from a thread of its own.
@@ -75,6 +78,7 @@ class Player : private Observer, private HostPort {
   Image screenshot();
 
  private:
+  void run_frame();
   void record(Event::Kind kind, std::string name, bool loop = false);
   void scene_shown(const Scene&) override { record(Event::Kind::Scene, scene_name()); }
   void sound_started(const std::string& name, bool loop) override {
@@ -89,6 +93,7 @@ class Player : private Observer, private HostPort {
 
   PlayerOptions options_;
   std::int64_t frames_ = 0;
+  std::int64_t frames_ahead_ = 0;
   std::vector<Event> events_;
   Application& application_;
   std::unique_ptr<AudioDevice> audio_device_ = options_.open_audio();

@@ -9,8 +9,9 @@ namespace engine {
 
 /// The stack of scenes. Only the top one is drawn, runs and takes input.
 ///
-/// A change happens once the event or the frame that asked for it has returned, never inside a
-/// call-back. Of several asked for together, the first counts.
+/// A change asked for in a frame, by a touch, a key, a timer or an action, happens at the start of
+/// the next frame, never inside a call-back: every touch and key of the frame that asked for it
+/// still reaches the scene that was on top. Of several asked for together, the first counts.
 class Stage {
  public:
   /// Makes `scene` the only one, discarding any that were covered too. Null changes nothing.
@@ -24,6 +25,8 @@ class Stage {
 
   /// Null before the first scene and after the end.
   Scene* top() const { return scenes_.empty() ? nullptr : scenes_.back().get(); }
+  /// Whether a change waits for the next frame.
+  bool is_changing() const { return pending_.has_value(); }
 
  private:
   friend class Engine;

@@ -43,6 +43,7 @@ void DesktopHost::play_until_minimised() {
     const Clock::time_point now = Clock::now();
     window().set_pixels(window_.letterbox().surface_pixels());
     engine_.advance(now - std::exchange(last_frame, now));
+    if (engine_.has_ended()) return;
     window_.show(engine_.frame());
 
     // Frames keep a steady beat, but those that were missed are not made up for.

@@ -77,7 +77,7 @@ void HostedGame::draw_frame(std::chrono::nanoseconds now) {
     if (!renderer_ || !window().is_animating()) return;
     const auto before = std::exchange(last_frame_, now).value_or(now);
     game.advance(std::max(Seconds(now) - Seconds(before), Seconds::zero()));
-    renderer_->draw(game.frame(), viewport_);
+    if (!game.has_ended()) renderer_->draw(game.frame(), viewport_);
   });
 }
 
