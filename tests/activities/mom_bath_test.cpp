@@ -194,13 +194,13 @@ TEST(MomBath, AFinishedBrushThatIsTakenAgainAndNeverLetGoIsPutAwayForTheNextTool
   child.wait(0.7s);
   child.down(Child::centre_of("mask_brush_panel.png"));
   child.move(kFace);
-  child.touch(TouchPhase::Cancelled, kFace);
   child.wait(0.5s);
   EXPECT_TRUE(Child::sees("mask_brush_use.png"));
 
   child.wait_for_hint();
   EXPECT_FALSE(Child::sees("mask_brush_use.png"));
   EXPECT_TRUE(Child::sees("mask_brush_panel.png"));
+  child.up();
 }
 
 TEST(MomBath, ALiftUnderTheGateAfterTheMaskRinseLeavesItsHintForTheWettingWhichStillWorks) {

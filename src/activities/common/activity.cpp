@@ -65,6 +65,8 @@ void Activity::onTouchEnded(const Touch& touch) {
   release();
 }
 
+void Activity::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+
 void Activity::onKeyReleased() {
   if (traits.key_asks_to_quit) stage().push(Exit_PopUp_Ad_View_New::scene());
 }

@@ -49,7 +49,7 @@ class Activity : public Layer {
   /// The latest touch, in the layer's space.
   Vec2 touch_point;
   /// While set, new touches do not reach press(). Their moves and lifts still reach drag() and
-  /// release(), so a tool that a cancelled touch has left in mid-air goes to the next finger.
+  /// release().
   bool touch_lock = false;
 
   bool touches(const Node* node) const { return node->box().contains(touch_point); }
@@ -153,6 +153,8 @@ class Activity : public Layer {
   Claim onTouchBegan(const Touch& touch) final;
   void onTouchMoved(const Touch& touch) final;
   void onTouchEnded(const Touch& touch) final;
+  /// A touch that the system or a covering scene takes away ends as a lift there would.
+  void onTouchCancelled(const Touch& touch) final;
   void onKeyReleased() final;
 
   void touch_manage() { touch_lock = false; }

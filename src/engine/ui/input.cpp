@@ -37,17 +37,19 @@ void Input::follow(TouchPhase phase, const Touch& touch) {
   const auto found = fingers_.find(touch.finger);
   if (found == fingers_.end()) return;
 
-  found->second.last = touch;
+  // A finger that is taken away ends where it was last seen, wherever the system says it went.
+  if (phase != TouchPhase::Cancelled) found->second.last = touch;
+  const Touch seen = found->second.last;
   for (Node* follower : found->second.followers) {
-    if (phase == TouchPhase::Moved) follower->onTouchMoved(touch);
-    if (phase == TouchPhase::Ended) follower->onTouchEnded(touch);
-    if (phase == TouchPhase::Cancelled) follower->onTouchCancelled(touch);
+    if (phase == TouchPhase::Moved) follower->onTouchMoved(seen);
+    if (phase == TouchPhase::Ended) follower->onTouchEnded(seen);
+    if (phase == TouchPhase::Cancelled) follower->onTouchCancelled(seen);
   }
   if (phase != TouchPhase::Moved) fingers_.erase(found);
 }
 
 void Input::forget_fingers() {
-  while (!fingers_.empty()) follow(TouchPhase::Cancelled, Touch(fingers_.begin()->second.last));
+  while (!fingers_.empty()) follow(TouchPhase::Cancelled, fingers_.begin()->second.last);
 }
 
 void Input::key_released(Node& scene) {

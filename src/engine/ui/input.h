@@ -12,7 +12,8 @@ class Input {
  public:
   void touch(Node& scene, TouchPhase phase, const Touch& touch);
   static void key_released(Node& scene);
-  /// Cancels every touch that is down, and ignores the rest of what those fingers do.
+  /// Cancels every touch that is down, and ignores the rest of what those fingers do. A cancelled
+  /// touch is reported where its finger was last seen.
   void forget_fingers();
 
  private:

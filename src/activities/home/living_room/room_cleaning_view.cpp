@@ -27,9 +27,4 @@ void room_cleaning_view::release() {
   if (remote_step == RemoteStep::HoldArrow) release_arrow();
 }
 
-// A tool can wait for the next finger, but an arrow would beep on with nobody holding it.
-void room_cleaning_view::onTouchCancelled(const Touch&) {
-  if (remote_step == RemoteStep::HoldArrow) release_arrow();
-}
-
 }  // namespace quillobar

@@ -24,7 +24,6 @@ class room_cleaning_view final : public Activity, private living_room::Layout {
   void press() override;
   void drag() override;
   void release() override;
-  void onTouchCancelled(const Touch& touch) override;
 
   // intro.cpp
   void start_intro();
