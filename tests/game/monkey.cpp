@@ -8,6 +8,12 @@ namespace {
 constexpr int kFingers = 3;
 constexpr int kMostBursts = 40;
 
+/// Loops that go on with no finger down: the birth's clock and cries, and the bath's running tap.
+/// All others belong to something held, or end on their own within this time.
+const std::set<std::string> kLoopsOfTheirOwn{"KWQ-clock-tick.mp3", "crying-18.mp3",
+                                             "tap_water_sound.mp3"};
+constexpr Seconds kLongestTimedLoop = 6s;
+
 struct Interruption {};
 
 PlayerOptions options_for(std::uint32_t seed) {
@@ -71,6 +77,20 @@ void Monkey::burst() {
   for (const int finger : fingers_down_) {
     child_.touch(one_in(4) ? TouchPhase::Cancelled : TouchPhase::Ended, tempting_point(), finger);
   }
+  check_silence();
+}
+
+void Monkey::check_silence() {
+  const Seconds lifted = child_.time();
+  child_.wait(kLongestTimedLoop);
+  for (const std::string& loop : Child::loops()) {
+    const auto started = std::ranges::find_if(
+        child_.events().rbegin(), child_.events().rend(), [&loop](const Event& event) {
+          return event.kind == Event::Kind::Sound && event.name == loop;
+        });
+    if (kLoopsOfTheirOwn.contains(loop) || started->time > lifted) continue;
+    throw std::runtime_error(loop + " is heard with no finger down in " + Child::scene_name());
+  }
 }
 
 void Monkey::do_something() {
@@ -85,6 +105,7 @@ void Monkey::do_something() {
       child_.wait(1s);
       return child_.engine().enter_foreground();
     case 3: return Child::notify(static_cast<Player::Reward>(below(3)));
+    case 4: return interrupt_a_drag();
     default: return use_finger(one_in(2) ? 0 : below(kFingers));
   }
 }
@@ -102,6 +123,24 @@ void Monkey::use_finger(int finger) {
   fingers_down_.erase(finger);
   if (one_in(6)) return child_.touch(TouchPhase::Cancelled, {}, finger);
   child_.up(finger);
+}
+
+void Monkey::interrupt_a_drag() {
+  if (!is_in_activity()) return;
+  const int finger = below(kFingers);
+  if (fingers_down_.insert(finger).second) child_.down(tempting_point(), finger);
+  const Vec2 goal = tempting_point();
+  for (int moves = 1 + below(30); moves > 0; --moves) child_.move(goal, finger);
+
+  switch (below(3)) {
+    case 0:
+      fingers_down_.erase(finger);
+      return child_.touch(TouchPhase::Cancelled, tempting_point(), finger);
+    case 1: return pause_and_resume();
+    default:
+      child_.press_key();
+      if (Child::sees("Exit_No_New.png")) child_.tap("Exit_No_New.png");
+  }
 }
 
 void Monkey::pause_and_resume() {

@@ -25,9 +25,14 @@ class Monkey {
   void burst();
   void do_something();
   void use_finger(int finger);
+  /// Drags with one finger, and then the touch is cancelled, or the pause screen or the quit
+  /// pop-up comes up over it.
+  void interrupt_a_drag();
   void pause_and_resume();
   Vec2 tempting_point();
   void check_loops();
+  /// Once every finger is up and timed loops are over, nothing sounds that a finger would hold.
+  void check_silence();
   void return_to_play();
 
   bool one_in(int chances) { return below(chances) == 0; }
