@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/engine_test.h"
 #include "engine/services/files.h"
 
@@ -88,6 +90,30 @@ TEST(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
     const fs::path refuge = scratch.path() / ("progress.json.damaged-" + std::to_string(++number));
     EXPECT_TRUE(fs::exists(refuge));
     EXPECT_EQ(read_file(refuge), damage);
+  }
+}
+
+TEST(Storage, SavingNeverWritesThroughWhatLiesAtTheDraftsName) {
+  const ScratchFolder scratch;
+  const ScratchFolder outside;
+  outside.write("target", "kept");
+  const fs::path draft = scratch.path() / "progress.json.new";
+  const std::vector<std::pair<std::string, std::function<void()>>> planted{
+      {"a draft that a killed writer left", [&] { scratch.write(draft.filename(), "{\"ints\""); }},
+      {"a link to a file", [&] { fs::create_symlink(outside.path() / "target", draft); }},
+      {"a link to no file", [&] { fs::create_symlink(outside.path() / "new", draft); }},
+  };
+  int count = 0;
+  for (const auto& [name, plant] : planted) {
+    SCOPED_TRACE(name);
+    plant();
+    Store(scratch.path()).set_int("count", ++count);
+
+    EXPECT_EQ(Store(scratch.path()).get_int("count"), count);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(scratch.path() / "progress.json")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_EQ(read_file(outside.path() / "target"), "kept");
+    EXPECT_FALSE(fs::exists(outside.path() / "new"));
   }
 }
 
