@@ -3,10 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -15,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 64 << 20;
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
 
 /// Closes a file descriptor when it goes.
 class Descriptor {
@@ -52,12 +54,41 @@ fs::path program_folder() {
 
 std::string read_file(const fs::path& path) {
   std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > kLargestFile) return {};
+  return read_file(path, error);
+}
 
-  std::string content(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  return file.read(content.data(), static_cast<std::streamsize>(size)) ? content : std::string();
+std::string read_file(const fs::path& path, std::error_code& error) {
+  error.clear();
+  // Not blocking, so that a pipe or a device at the name is turned down rather than waited on.
+  Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat facts {};
+  if (file.number() < 0 || fstat(file.number(), &facts) != 0) {
+    error = last_error();
+    return {};
+  }
+  if (S_ISDIR(facts.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(facts.st_mode)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+  } else if (static_cast<std::uintmax_t>(facts.st_size) > kLargestFile) {
+    error = std::make_error_code(std::errc::file_too_large);
+  }
+  if (error) return {};
+
+  std::string content(static_cast<std::size_t>(facts.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t got = read(file.number(), content.data() + filled, content.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = last_error();
+      return {};
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  content.resize(filled);
+  return content;
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content) {
