@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "engine/engine_test.h"
 #include "engine/services/files.h"
 
@@ -91,6 +96,72 @@ TEST(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
   }
 }
 
+TEST(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverOverwritten) {
+  const ScratchFolder scratch;
+  const fs::path file = scratch.path() / "progress.json";
+  // Unreadable to root too: a folder cannot be read, nor a link in a circle opened, and a pipe must
+  // not be waited on.
+  std::vector<std::pair<std::string, std::function<void()>>> unreadable{
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+      {"a link in a circle", [&] { fs::create_symlink(file.filename(), file); }},
+  };
+  if (geteuid() != 0) {
+    unreadable.emplace_back("a file that may not be read", [&] {
+      scratch.write("progress.json", R"({"bools": {}, "ints": {"count": 3}})");
+      fs::permissions(file, fs::perms::none);
+    });
+  }
+  const auto identity = [&] {
+    struct stat facts {};
+    EXPECT_EQ(lstat(file.c_str(), &facts), 0);
+    return std::pair(facts.st_ino, facts.st_mode);
+  };
+  for (const auto& [name, make] : unreadable) {
+    SCOPED_TRACE(name);
+    make();
+    const auto before = identity();
+    testing::internal::CaptureStderr();
+    {
+      Store store(scratch.path());
+      EXPECT_EQ(store.get_int("count"), 0);
+      store.set_int("count", 1);
+      store.save();
+      store.set_int("count", 2);
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+    EXPECT_THAT(warnings, testing::HasSubstr("cannot be read"));
+    EXPECT_EQ(identity(), before) << "replaced";
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 1) << "set aside";
+    fs::remove_all(file);
+  }
+}
+
+TEST(Storage, SavingNeverWritesThroughWhatLiesAtTheDraftsName) {
+  const ScratchFolder scratch;
+  const ScratchFolder outside;
+  outside.write("target", "kept");
+  const fs::path draft = scratch.path() / "progress.json.new";
+  const std::vector<std::pair<std::string, std::function<void()>>> planted{
+      {"a draft that a killed writer left", [&] { scratch.write(draft.filename(), "{\"ints\""); }},
+      {"a link to a file", [&] { fs::create_symlink(outside.path() / "target", draft); }},
+      {"a link to no file", [&] { fs::create_symlink(outside.path() / "new", draft); }},
+  };
+  int count = 0;
+  for (const auto& [name, plant] : planted) {
+    SCOPED_TRACE(name);
+    plant();
+    Store(scratch.path()).set_int("count", ++count);
+
+    EXPECT_EQ(Store(scratch.path()).get_int("count"), count);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(scratch.path() / "progress.json")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    EXPECT_EQ(read_file(outside.path() / "target"), "kept");
+    EXPECT_FALSE(fs::exists(outside.path() / "new"));
+  }
+}
+
 TEST(Storage, AFolderThatCannotBeWrittenWarnsOnce) {
   const ScratchFolder scratch;
   scratch.write("a file", "");
@@ -100,7 +171,10 @@ TEST(Storage, AFolderThatCannotBeWrittenWarnsOnce) {
     store.set_int("count", count);
     store.save();
   }
-  EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+  EXPECT_THAT(warnings, testing::HasSubstr("cannot write in " +
+                                           (scratch.path() / "a file" / "folder").string()));
   EXPECT_EQ(store.get_int("count"), 3);
 }
 

@@ -1,12 +1,14 @@
 #include "engine/services/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <cerrno>
 #include <memory>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,12 +16,34 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 64 << 20;
 
-bool write_to_disk(const fs::path& path, std::string_view content) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                       std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  return std::fclose(file) == 0 && written;
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+/// Closes a file descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) ::close(number_);
+  }
+
+  int number() const { return number_; }
+  /// Says whether it closed cleanly.
+  bool close() { return ::close(std::exchange(number_, -1)) == 0; }
+
+ private:
+  int number_;
+};
+
+bool write_all(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 }  // namespace
 
@@ -30,12 +54,41 @@ fs::path program_folder() {
 
 std::string read_file(const fs::path& path) {
   std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error || size > kLargestFile) return {};
+  return read_file(path, error);
+}
 
-  std::string content(size, '\0');
-  std::ifstream file(path, std::ios::binary);
-  return file.read(content.data(), static_cast<std::streamsize>(size)) ? content : std::string();
+std::string read_file(const fs::path& path, std::error_code& error) {
+  error.clear();
+  // Not blocking, so that a pipe or a device at the name is turned down rather than waited on.
+  Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat facts {};
+  if (file.number() < 0 || fstat(file.number(), &facts) != 0) {
+    error = last_error();
+    return {};
+  }
+  if (S_ISDIR(facts.st_mode)) {
+    error = std::make_error_code(std::errc::is_a_directory);
+  } else if (!S_ISREG(facts.st_mode)) {
+    error = std::make_error_code(std::errc::invalid_argument);
+  } else if (static_cast<std::uintmax_t>(facts.st_size) > kLargestFile) {
+    error = std::make_error_code(std::errc::file_too_large);
+  }
+  if (error) return {};
+
+  std::string content(static_cast<std::size_t>(facts.st_size), '\0');
+  std::size_t filled = 0;
+  while (filled < content.size()) {
+    const ssize_t got = read(file.number(), content.data() + filled, content.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = last_error();
+      return {};
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  content.resize(filled);
+  return content;
 }
 
 bool write_file_atomically(const fs::path& path, std::string_view content) {
@@ -46,14 +99,26 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
   // on the folder, which ends when it is closed or its holder dies.
   const std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(path.parent_path().c_str()), closedir);
   if (!folder) return false;
-  flock(dirfd(folder.get()), LOCK_EX);
+  const int at = dirfd(folder.get());
+  flock(at, LOCK_EX);
 
-  const fs::path draft = path.string() + ".new";
-  if (write_to_disk(draft, content)) {
-    fs::rename(draft, path, error);
-    if (!error) return true;
+  // The draft is always a new file, so that nothing is written through a link planted at its
+  // name. A draft that a killed writer left goes first; unlink takes a link, not what it leads to.
+  const std::string name = path.filename();
+  const std::string draft = name + ".new";
+  if (unlinkat(at, draft.c_str(), 0) != 0 && errno != ENOENT) return false;
+  Descriptor file(
+      openat(at, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (file.number() < 0) return false;
+
+  if (write_all(file.number(), content) && fsync(file.number()) == 0 && file.close() &&
+      renameat(at, draft.c_str(), at, name.c_str()) == 0) {
+    // So that the new name outlasts a power cut too. Should this fail, the old or the new file is
+    // still there whole, which is all that is promised.
+    fsync(at);
+    return true;
   }
-  fs::remove(draft, error);
+  unlinkat(at, draft.c_str(), 0);
   return false;
 }
 

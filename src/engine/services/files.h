@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -12,8 +13,13 @@ std::filesystem::path program_folder();
 /// The whole content; empty if it is not a readable, regular file of a sensible size.
 std::string read_file(const std::filesystem::path& path);
 
-/// Replaces a file so that a crash at any moment leaves the old or the new content, whole. Makes
-/// the folder if need be, and says whether it all worked.
+/// The same, saying why there is none: `error` is `no_such_file_or_directory` or `not_a_directory`
+/// where no file is there, `file_too_large` past the sensible size, and otherwise tells why what
+/// is there cannot be read. Never waits on a pipe or device.
+std::string read_file(const std::filesystem::path& path, std::error_code& error);
+
+/// Replaces a file so that a crash or a power cut at any moment leaves the old or the new content,
+/// whole. Makes the folder if need be, never writes through a link, and says whether it all worked.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
 
 }  // namespace engine

@@ -43,7 +43,15 @@ Store::Store(const fs::path& folder) {
   if (folder.empty()) return;
   file_ = folder / "progress.json";
   std::error_code error;
-  if (fs::exists(file_, error) && !load()) set_aside();
+  const std::string content = read_file(file_, error);
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return;
+  if (error && error != std::errc::file_too_large) {
+    // It may hold everything kept so far, only out of reach for now: it must not be lost.
+    warn(file_.string() + " cannot be read and is left as it is; progress will not be kept");
+    file_.clear();
+  } else if (!load(content)) {
+    set_aside();
+  }
 }
 
 int Store::get_int(const std::string& key) const { return look_up(ints_, key); }
@@ -57,7 +65,7 @@ void Store::set_bool(const std::string& key, bool value) { changed_ |= assign(bo
 void Store::save() {
   if (!std::exchange(changed_, false) || file_.empty()) return;
   if (!write() && !std::exchange(warned_, true)) {
-    warn("cannot write " + file_.string() + "; progress will not be kept");
+    warn("cannot write in " + file_.parent_path().string() + "; progress will not be kept");
   }
 }
 
@@ -70,8 +78,8 @@ bool Store::write() const {
   }
 }
 
-bool Store::load() {
-  const json document = json::parse(read_file(file_), nullptr, /*allow_exceptions=*/false);
+bool Store::load(const std::string& content) {
+  const json document = json::parse(content, nullptr, /*allow_exceptions=*/false);
   if (!has_table(document, "ints", is_int) || !has_table(document, "bools", is_bool)) return false;
   document["ints"].get_to(ints_);
   document["bools"].get_to(bools_);

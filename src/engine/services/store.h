@@ -10,7 +10,7 @@ namespace engine {
 class Store {
  public:
   /// Loads the store of that folder; an empty path keeps nothing. A damaged file is set aside, and
-  /// the store starts afresh.
+  /// the store starts afresh. One that cannot be read is left as it is, and nothing is kept.
   explicit Store(const std::filesystem::path& folder);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -28,7 +28,7 @@ class Store {
 
  private:
   bool write() const;
-  bool load();
+  bool load(const std::string& content);
   void set_aside();
 
   std::filesystem::path file_;
