@@ -7,6 +7,7 @@
 namespace quillobar {
 namespace {
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -166,9 +167,10 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     Words settings;
     Words flags;
     const char* advice;
+    const char* reason = "";  // what SDL said
   } cases[] = {
-      {{"DISPLAY="}, {}, "no display"},
-      {{"SDL_VIDEODRIVER=offscreen"}, {}, "no display"},
+      {{"DISPLAY="}, {}, "from a graphical desktop", "(x11 not available)"},
+      {{"SDL_VIDEODRIVER=offscreen"}, {}, "from a graphical desktop", "(SDL chose its offscreen"},
       {{"__EGL_VENDOR_LIBRARY_DIRS=/nowhere"}, {}, "no OpenGL ES 3.0"},
       {{"MESA_GLES_VERSION_OVERRIDE=2.0"}, {}, "no OpenGL ES 3.0"},
       {{}, {"--assets", home.path() / "nowhere"}, "run make"},
@@ -176,10 +178,10 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
       {{}, {"--fullscreen"}, "--help"},
       {{}, {"--data"}, "--help"},
   };
-  for (const auto& [settings, flags, advice] : cases) {
+  for (const auto& [settings, flags, advice, reason] : cases) {
     start(settings, flags);
     EXPECT_THAT(game->exit_status(), testing::AnyOf(1, 2)) << advice;
-    EXPECT_THAT(game->error_lines(), ElementsAre(HasSubstr(advice)));
+    EXPECT_THAT(game->error_lines(), ElementsAre(AllOf(HasSubstr(advice), HasSubstr(reason))));
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/process.h"
+#include "support/process.h"
 
 namespace quillobar {
 

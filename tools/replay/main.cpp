@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/services/assets.h"
 #include "engine/services/files.h"
 #include "replay/script.h"
 
@@ -41,8 +42,9 @@ int replay(int argc, char** argv) {
   }
   read_surface(surface, options);
   for (const std::string& answer : answers) read_answer(answer, options);
-  if (!std::filesystem::is_directory(options.assets)) {
-    throw std::runtime_error("no assets in " + options.assets.string() + "; run make");
+  if (!engine::holds_pictures(options.assets)) {
+    throw std::runtime_error("no assets in " + options.assets.string() +
+                             "; run make, or name their folder with --assets");
   }
 
   quillobar::Player player(options);

@@ -23,4 +23,7 @@ class Assets {
   Observer& observer_;
 };
 
+/// Whether the folder holds a picture at all. Without one the game would show a blank window.
+bool holds_pictures(const std::filesystem::path& folder);
+
 }  // namespace engine

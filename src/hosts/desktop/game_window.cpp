@@ -86,11 +86,17 @@ GameWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // a child's first click counts too
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || is_invisible(SDL_GetCurrentVideoDriver())) {
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  if (!started || is_invisible(SDL_GetCurrentVideoDriver())) {
+    // An invisible driver is no error to SDL, so what it reports then is its choice.
+    const std::string reported =
+        started ? std::string("SDL chose its ") + SDL_GetCurrentVideoDriver() + " video driver"
+                : SDL_GetError();
     SDL_Quit();
     throw std::runtime_error(
         "no display; start the game from a graphical desktop, or check DISPLAY and "
-        "SDL_VIDEODRIVER");
+        "SDL_VIDEODRIVER (" +
+        reported + ")");
   }
   SDL_StopTextInput();  // or an input method could pop up, and swallow Escape
 }

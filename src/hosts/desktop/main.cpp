@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/game_application.h"
+#include "engine/services/assets.h"
 #include "engine/services/files.h"
 #include "engine/services/log.h"
 #include "hosts/desktop/desktop_host.h"
@@ -25,13 +26,6 @@ fs::path users_data_folder() {
   return {};
 }
 
-/// A folder without pictures would make a black window.
-bool holds_pictures(const fs::path& folder) {
-  std::error_code error;
-  return std::ranges::any_of(fs::directory_iterator(folder, error),
-                             [](const auto& file) { return file.path().extension() == ".png"; });
-}
-
 int play(int argc, char** argv) {
   quillobar::DesktopHost::Folders folders{.assets = engine::program_folder() / "assets",
                                           .data = users_data_folder()};
@@ -48,7 +42,7 @@ int play(int argc, char** argv) {
     return flags.exit(help);
   }
 
-  if (!holds_pictures(folders.assets)) {
+  if (!engine::holds_pictures(folders.assets)) {
     throw std::runtime_error("no assets in " + folders.assets.string() +
                              "; run make, or name their folder with --assets");
   }

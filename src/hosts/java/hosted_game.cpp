@@ -1,8 +1,12 @@
 #include "hosts/java/hosted_game.h"
 
+#include <EGL/egl.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/services/log.h"
 
 namespace quillobar {
 namespace {
@@ -75,6 +79,12 @@ void HostedGame::play(const auto& step) {
 void HostedGame::draw_frame(std::chrono::nanoseconds now) {
   play([&](Engine& game) {
     if (!renderer_ || !window().is_animating()) return;
+    // GL calls would fail unseen, and the renderer would take its pictures for uploaded. The frame
+    // does nothing at all: the next one takes the time since the last drawn, as after a stall.
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+      warn("a frame is not drawn: this thread has no current EGL context");
+      return;
+    }
     const auto before = std::exchange(last_frame_, now).value_or(now);
     game.advance(std::max(Seconds(now) - Seconds(before), Seconds::zero()));
     if (!game.has_ended()) renderer_->draw(game.frame(), viewport_);

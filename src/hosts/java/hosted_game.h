@@ -25,7 +25,8 @@ class HostedGame {
   /// it was. Throws std::runtime_error if the game cannot be shown.
   void surface_created(int width, int height);
   void surface_changed(int width, int height);
-  /// Moves the game on to that time of the host's clock, and draws it.
+  /// Moves the game on to that time of the host's clock, and draws it. On a thread without a
+  /// current EGL context it does nothing, and says so on standard error.
   void draw_frame(std::chrono::nanoseconds now);
 
   /// In pixels from the surface's top left.

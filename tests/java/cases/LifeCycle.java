@@ -9,6 +9,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.CountDownLatch;
 
 /** What a host may do to the real library, in and out of turn. */
@@ -72,6 +73,20 @@ final class LifeCycle {
     surface.frame();
     surface.expectPicture("loading-screen-bg.png");
     expectEqual(List.of("PlumeraConsent"), Host.calls);
+    surface.playToMenu();
+  }
+
+  static void framesFromAThreadWithoutTheContext() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    String said =
+        Surface.errorsDuring(() -> CompletableFuture.runAsync(() -> surface.play(10)).join());
+    List<String> lines = said.lines().distinct().toList();
+    expect(said.lines().count() == 50 && lines.size() == 1, "a line for each frame: " + said);
+    expect(lines.get(0).contains("no current EGL context"), said);
+
+    // Ten seconds went by unseen, and count as one short frame.
+    surface.frame();
+    surface.expectPicture("loading-screen-bg.png");
     surface.playToMenu();
   }
 

@@ -28,6 +28,22 @@ final class Surface {
 
   private static native byte[] readPixels(int width, int height);
 
+  private static native void catchErrors();
+
+  private static native String caughtErrors();
+
+  /** What is written on standard error meanwhile. */
+  static String errorsDuring(Runnable work) {
+    String errors;
+    catchErrors();
+    try {
+      work.run();
+    } finally {
+      errors = caughtErrors();
+    }
+    return errors;
+  }
+
   /** Loads the library, and launches the game on a surface that is not 3:4. */
   static Surface launch(String library, Path data) {
     System.loadLibrary(library);

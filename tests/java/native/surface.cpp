@@ -1,15 +1,22 @@
 // The natives of Surface.java.
 #include <jni.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "engine/render/renderer.h"
 #include "replay/offscreen.h"
 
 namespace {
 thread_local std::optional<quillobar::OffscreenContext> context;
-}
+
+// Standard error while it is caught: the file that takes it, and where it went before.
+std::FILE* caught = nullptr;
+int usual_errors = -1;
+}  // namespace
 
 extern "C" {
 
@@ -33,5 +40,25 @@ JNIEXPORT jbyteArray Java_com_quillobar_test_Surface_readPixels(JNIEnv* java, jc
   jbyteArray bytes = java->NewByteArray(length);
   java->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(image.bytes.data()));
   return bytes;
+}
+
+JNIEXPORT void Java_com_quillobar_test_Surface_catchErrors(JNIEnv*, jclass) {
+  std::fflush(stderr);
+  caught = std::tmpfile();
+  usual_errors = dup(STDERR_FILENO);
+  dup2(fileno(caught), STDERR_FILENO);
+}
+
+/// And passes them on, so that nothing the machine says is hidden from the test's log.
+JNIEXPORT jstring Java_com_quillobar_test_Surface_caughtErrors(JNIEnv* java, jclass) {
+  std::fflush(stderr);
+  dup2(usual_errors, STDERR_FILENO);
+  close(usual_errors);
+  std::string text;
+  std::rewind(caught);
+  for (int letter; (letter = std::fgetc(caught)) != EOF;) text += static_cast<char>(letter);
+  std::fclose(caught);
+  std::fputs(text.c_str(), stderr);
+  return java->NewStringUTF(text.c_str());
 }
 }

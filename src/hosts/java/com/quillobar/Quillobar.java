@@ -30,7 +30,8 @@ public final class Quillobar {
   public static native void surfaceChanged(int width, int height);
 
   /**
-   * Moves the game on and draws it, unless it is paused. The host swaps the buffers.
+   * Moves the game on and draws it, unless it is paused. The host swaps the buffers. On a thread
+   * without a current EGL context it does nothing, and says so on standard error.
    *
    * @param nanoTime the frame's time on a steady clock, such as {@link System#nanoTime}
    * @return false once the game has ended itself
