@@ -167,7 +167,11 @@ Seconds Child::wait_until(const std::function<bool()>& happened, Seconds patienc
 }
 
 Seconds Child::wait_for_scene(std::string_view name, Seconds patience) {
-  return wait_until([name] { return scene_name() == name; }, patience);
+  if (scene_name() == name) return 0s;
+  const Seconds waited = wait_until([name] { return scene_name() == name; }, patience);
+  // The frame that brought it up has run it too: as for a touch, that frame was run ahead.
+  owe_frame();
+  return waited;
 }
 
 void Child::wait_for_hint() {

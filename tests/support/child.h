@@ -84,6 +84,7 @@ class Child : public Player {
 
   /// Waits frame by frame, and gives how long it took.
   Seconds wait_until(const std::function<bool()>& happened, Seconds patience = 30s);
+  /// The frame that brought the scene up counts as run ahead, as after a touch.
   Seconds wait_for_scene(std::string_view name, Seconds patience = 30s);
   /// Waits for the hint hand, pressing Continue if the task-complete view comes first, and then a
   /// moment more for touches to be unlocked.

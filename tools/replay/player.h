@@ -57,6 +57,8 @@ class Player : private Observer, private HostPort {
   /// Runs the next frame now, which the next wait() then leaves out: for a script that looks at
   /// the scene that a touch asked for, and keeps its times.
   void run_ahead();
+  /// Takes the last frame for one run ahead.
+  void owe_frame() { ++frames_ahead_; }
   /// Called after every frame. It may throw, to break off whatever is waiting.
   std::function<void()> after_frame;
   /// Sends the advertising layer's notification from a thread of its own.
