@@ -126,6 +126,9 @@ class Transform {
   explicit Transform(const Rows& rows) : rows_(rows) {}
 
   Rows rows_{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+ public:
+  friend bool operator==(const Transform&, const Transform&) = default;
 };
 
 /// Converts an angle from degrees.

@@ -156,7 +156,7 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
 
 TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
   for (float x = 0; x < 700; x += 7) blue(layer(), {x, 100});
-  EXPECT_EQ(player.draw(), 1);
+  EXPECT_EQ(player.draw().draw_calls, 1);
 }
 
 }  // namespace

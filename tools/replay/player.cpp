@@ -71,13 +71,18 @@ std::string Player::scene_name() {
   return name.substr(name.rfind(':') + 1);
 }
 
-int Player::draw() {
+Drawn Player::draw(Surface surface) {
   if (!context_)
     context_.emplace(options_.width, options_.height, application_.context_attributes());
   if (!renderer_) renderer_.emplace();
-  const int draw_calls = renderer_->draw(engine_.frame(), viewport());
+  const Drawn drawn = renderer_->draw(engine_.frame(), viewport(), surface);
   Renderer::finish();
-  return draw_calls;
+  return drawn;
+}
+
+int Player::draw_whole() {
+  if (renderer_) renderer_->redraw_all();
+  return draw().draw_calls;
 }
 
 Image Player::screenshot() {

@@ -74,9 +74,11 @@ class Player : private Observer, private HostPort {
   /// The class of the top scene's layer; empty once the game has ended.
   static std::string scene_name();
 
-  /// Draws the frame to the end, and answers the number of draw calls. The first use opens OpenGL,
-  /// and throws std::runtime_error if it cannot.
-  int draw();
+  /// Draws the frame where it differs from the last one drawn, and waits for that to finish. The
+  /// first use opens OpenGL, and throws std::runtime_error if it cannot.
+  Drawn draw(Surface surface = Surface::Kept);
+  /// Draws all of the frame afresh, to the end, and answers the number of draw calls.
+  int draw_whole();
   Image screenshot();
 
  private:

@@ -164,9 +164,9 @@ Json shot_command(Player& player, Words& words) {
 Json draw_command(Player& player, Words& words) {
   const int count = words.number<int>(1);
   words.finish();
-  const int draw_calls = player.draw();  // not timed: it may load pictures, or OpenGL itself
+  const int draw_calls = player.draw_whole();  // not timed: it may load pictures, or OpenGL itself
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < count; ++i) player.draw();
+  for (int i = 0; i < count; ++i) player.draw_whole();
   const Seconds mean = Seconds(std::chrono::steady_clock::now() - start) / count;
   return {{"ms", tidy(mean / 1ms)}, {"draw_calls", draw_calls}};
 }

@@ -14,6 +14,10 @@ struct Stamp {
   Rect clip;            ///< in the window
   Tint tint;
   int global_order;
+
+  /// What of the window it may touch, in the window's units.
+  Rect box() const { return to_window.apply(part).overlap(clip); }
+  friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 
 /// All there is to see, from back to front. It is good until the game runs again.

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <thread>
 
+#include "engine/render/damage.h"
 #include "engine/render/occlusion.h"
 #include "engine/render/upload.h"
 
@@ -62,6 +64,59 @@ struct State {
 struct Batch {
   State state;
   GLsizei count;
+  Rect bounds;  // in the window
+};
+
+/// A box of whole pixels, from the lower left of where the frame is drawn.
+struct Pixels {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int top = 0;
+
+  bool has_area() const { return left < right && bottom < top; }
+  Pixels overlap(const Pixels& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom),
+            std::min(right, other.right), std::min(top, other.top)};
+  }
+};
+
+/// A picture of the whole frame that stays as it is, for a surface that cannot be trusted to.
+class OwnBuffer {
+ public:
+  OwnBuffer(int width, int height) : width_(width), height_(height) {
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+  }
+  OwnBuffer(const OwnBuffer&) = delete;
+  OwnBuffer& operator=(const OwnBuffer&) = delete;
+  ~OwnBuffer() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &colour_);
+  }
+
+  bool fits(const Viewport& viewport) const {
+    return viewport.width == width_ && viewport.height == height_;
+  }
+  void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+  /// Copies it all into the viewport of that framebuffer, which is then bound.
+  void copy_to(GLuint target, const Viewport& viewport) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, width_, height_, viewport.x, viewport.y, viewport.x + width_,
+                      viewport.y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+  }
+
+ private:
+  int width_;
+  int height_;
+  GLuint colour_ = 0;
+  GLuint framebuffer_ = 0;
 };
 
 GLuint link_program() {
@@ -132,32 +187,123 @@ class Renderer::Batcher {
     glDeleteProgram(program_);
   }
 
-  int draw(const Frame& frame, const Viewport& viewport) {
+  Drawn draw(const Frame& frame, const Viewport& viewport, Surface surface) {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
+    if (viewport != viewport_ || surface != surface_) damage_.forget();
     window_ = frame.window;
     viewport_ = viewport;
-    upload_new_pictures(frame);
+    surface_ = surface;
 
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (surface == Surface::Unknown && !(own_buffer_ && own_buffer_->fits(viewport))) {
+      own_buffer_.emplace(viewport.width, viewport.height);
+      damage_.forget();
+    }
+    if (surface == Surface::Kept) own_buffer_.reset();
+    // Pixels go to the viewport of the surface, or to all of the renderer's own buffer.
+    target_ = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
+
+    Drawn drawn{.changed = false, .damage = {viewport.x, viewport.y, 0, 0}};
+    const Damage::Changes changes = damage_.since_last(frame);
+    if (changes.box) {
+      upload_new_pictures(frame);
+      const Occlusion occlusion = lay_out(frame);
+      const Pixels area = pixels_around(*joined(changes.box, recut(changes.was)));
+      drawn = {area.has_area(),
+               {viewport.x + area.left, viewport.y + area.bottom, area.right - area.left,
+                area.top - area.bottom},
+               0};
+      if (area.has_area()) {
+        if (own_buffer_) own_buffer_->bind();
+        drawn.draw_calls = draw_within(area, occlusion);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+      }
+      damage_.remember(frame);
+      last_pieces_ = std::move(pieces_);
+    }
+    if (own_buffer_) own_buffer_->copy_to(static_cast<GLuint>(bound), viewport);
+    return drawn;
+  }
+
+  void redraw_all() { damage_.forget(); }
+
+ private:
+  /// Works out what of each stamp is seen, from the front, as vertices and batches.
+  Occlusion lay_out(const Frame& frame) {
     vertices_.clear();
     batches_.clear();
+    pieces_.assign(frame.stamps.size(), {});
     Occlusion occlusion(window_);
-    std::for_each(frame.stamps.rbegin(), frame.stamps.rend(),
-                  [&](const Stamp& stamp) { add_behind(stamp, occlusion); });
+    for (std::size_t i = frame.stamps.size(); i-- > 0;) add_behind(frame.stamps[i], occlusion, i);
     std::ranges::reverse(vertices_);
+    return occlusion;
+  }
 
+  /// Where a stamp that is as it was is cut into other pieces than before. Filtering gives the same
+  /// pixel a slightly different shade in another piece, so those are drawn again too.
+  std::optional<Rect> recut(const std::vector<std::optional<std::size_t>>& was) const {
+    std::optional<Rect> box;
+    const auto add_missing = [&box](const std::vector<Rect>& pieces, const std::vector<Rect>& in) {
+      for (const Rect& piece : pieces) {
+        if (std::ranges::find(in, piece) == in.end()) box = joined(box, piece);
+      }
+    };
+    for (std::size_t i = 0; i < was.size(); ++i) {
+      if (!was[i] || *was[i] >= last_pieces_.size()) continue;
+      add_missing(pieces_[i], last_pieces_[*was[i]]);
+      add_missing(last_pieces_[*was[i]], pieces_[i]);
+    }
+    return box;
+  }
+
+  /// Draws what of the frame lies in the area, over what is there.
+  int draw_within(const Pixels& area, const Occlusion& occlusion) {
     prepare_context();
-    if (!occlusion.hides(Rect::of(window_))) glClear(GL_COLOR_BUFFER_BIT);
+    if (!occlusion.hides(window_box(area))) {
+      scissor(area);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
     GLint first = 0;
+    int draw_calls = 0;
     std::for_each(batches_.rbegin(), batches_.rend(), [&](const Batch& batch) {
-      apply(batch.state);
-      glDrawArrays(GL_TRIANGLES, first, batch.count);
+      const Pixels part =
+          pixels_around(batch.bounds).overlap(area).overlap(pixels_of(batch.state.clip));
+      if (part.has_area()) {
+        apply(batch.state, part);
+        glDrawArrays(GL_TRIANGLES, first, batch.count);
+        ++draw_calls;
+      }
       first += batch.count;
     });
     glDisable(GL_SCISSOR_TEST);
-    return static_cast<int>(batches_.size());
+    return draw_calls;
   }
 
- private:
+  /// The whole pixels that a box of the window touches, and one more all round, for the filters
+  /// and for pictures moved onto the pixel grid. Only what lies in the frame.
+  Pixels pixels_around(const Rect& box) const {
+    const Vec2 scale = pixels_per_unit();
+    const Pixels around{static_cast<int>(std::floor(box.left * scale.x)) - 1,
+                        static_cast<int>(std::floor(box.bottom * scale.y)) - 1,
+                        static_cast<int>(std::ceil(box.right * scale.x)) + 1,
+                        static_cast<int>(std::ceil(box.top * scale.y)) + 1};
+    return around.overlap({0, 0, target_.width, target_.height});
+  }
+
+  /// The pixels that a clip lets through: those whose centres lie in it, as OpenGL rounds.
+  Pixels pixels_of(const Rect& clip) const {
+    const Rect box = Transform::scaling(pixels_per_unit()).apply(clip);
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    return {whole(box.left), whole(box.bottom), whole(box.right), whole(box.top)};
+  }
+
+  Rect window_box(const Pixels& pixels) const {
+    const Vec2 scale = pixels_per_unit();
+    return {static_cast<float>(pixels.left) / scale.x, static_cast<float>(pixels.bottom) / scale.y,
+            static_cast<float>(pixels.right) / scale.x, static_cast<float>(pixels.top) / scale.y};
+  }
+
   /// A scene's first frame brings many new pictures, and would wait for each in turn: those that
   /// it may show are decoded side by side. What the pictures known so far hide is left alone.
   void upload_new_pictures(const Frame& frame) {
@@ -168,7 +314,7 @@ class Renderer::Batcher {
     std::vector<const Texture*> fresh;
     Occlusion first_look(window_);
     std::for_each(frame.stamps.rbegin(), frame.stamps.rend(),
-                  [&](const Stamp& stamp) { add_behind(stamp, first_look, &fresh); });
+                  [&](const Stamp& stamp) { add_behind(stamp, first_look, {}, &fresh); });
     // The largest first, so that the small ones are not kept waiting behind one.
     std::ranges::stable_sort(fresh, std::greater{}, [](const Texture* texture) {
       return texture->size().x * texture->size().y;
@@ -214,7 +360,7 @@ class Renderer::Batcher {
     prepare_context();
     for (const Filter filter : {Filter::Nearest, Filter::Linear, Filter::Mipmapped}) {
       for (const bool blended : {false, true}) {
-        apply({upload.name(), filter, blended, Rect::of(window_)});
+        apply({upload.name(), filter, blended, Rect::of(window_)}, pixels_of(Rect::of(window_)));
         glDrawArrays(GL_TRIANGLES, 0, 3);
       }
     }
@@ -236,7 +382,8 @@ class Renderer::Batcher {
 
   /// Adds what can be seen of a stamp that lies behind all those added so far. Given `fresh`, a
   /// stamp of a picture not uploaded yet is only noted there, and hides nothing.
-  void add_behind(Stamp stamp, Occlusion& occlusion, std::vector<const Texture*>* fresh = nullptr) {
+  void add_behind(Stamp stamp, Occlusion& occlusion, std::optional<std::size_t> index,
+                  std::vector<const Texture*>* fresh = nullptr) {
     Filter filter = choose_filter(stamp);
     if (occlusion.hides(stamp.to_window.apply(stamp.part))) return;
     if (fresh && !is_uploaded(*stamp.texture)) {
@@ -255,6 +402,8 @@ class Renderer::Batcher {
     if (to_picture && stamp.to_window.is_axis_aligned() && filter != Filter::Mipmapped) {
       for (const Rect& box : occlusion.cut(stamp, coverage, filter == Filter::Linear ? 1 : 0)) {
         add_quad(state, stamp, box, Transform(), *to_picture);
+        // Pictures shown pixel for pixel look the same, however they are cut.
+        if (index && filter == Filter::Linear) pieces_[*index].push_back(box);
       }
     } else {
       const Rect inked = coverage.bounds().grown(kSmear).overlap(stamp.part);
@@ -265,7 +414,11 @@ class Renderer::Batcher {
   /// The two transforms take `box` to the window and to the picture.
   void add_quad(const State& state, const Stamp& stamp, const Rect& box, const Transform& to_window,
                 const Transform& to_picture) {
-    if (batches_.empty() || batches_.back().state != state) batches_.push_back({state, 0});
+    if (batches_.empty() || batches_.back().state != state) {
+      batches_.push_back({state, 0, to_window.apply(box)});
+    }
+    Batch& batch = batches_.back();
+    batch.bounds = batch.bounds.joined(to_window.apply(box));
 
     const auto faded = [&](int channel) {
       return static_cast<std::uint8_t>(channel * stamp.tint.opacity / 255);
@@ -279,12 +432,12 @@ class Renderer::Batcher {
       const Vec2 pixel = to_picture.apply(corners[index]);
       vertices_.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
                            1 - pixel.y / size.y, tint});
-      ++batches_.back().count;
+      ++batch.count;
     }
   }
 
   void prepare_context() {
-    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glViewport(target_.x, target_.y, target_.width, target_.height);
     glUseProgram(program_);
     glBindVertexArray(vertex_array_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
@@ -293,21 +446,18 @@ class Renderer::Batcher {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_SCISSOR_TEST);
-    scissor(Rect::of(window_));
   }
 
-  void scissor(const Rect& clip) const {
-    const Rect box = Transform::scaling(pixels_per_unit()).apply(clip);
-    const auto whole = [](float pixels) { return static_cast<GLint>(std::lround(pixels)); };
-    glScissor(viewport_.x + whole(box.left), viewport_.y + whole(box.bottom),
-              whole(box.right) - whole(box.left), whole(box.top) - whole(box.bottom));
+  void scissor(const Pixels& pixels) const {
+    glScissor(target_.x + pixels.left, target_.y + pixels.bottom, pixels.right - pixels.left,
+              pixels.top - pixels.bottom);
   }
 
-  void apply(const State& state) const {
+  void apply(const State& state, const Pixels& part) const {
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glBindSampler(0, samplers_.at(static_cast<std::size_t>(state.filter)));
     (state.blended ? glEnable : glDisable)(GL_BLEND);
-    scissor(state.clip);
+    scissor(part);
   }
 
   GLuint program_ = link_program();
@@ -320,6 +470,13 @@ class Renderer::Batcher {
 
   Size window_{1, 1};
   Viewport viewport_{0, 0, 1, 1};
+  Surface surface_ = Surface::Kept;
+  Viewport target_{0, 0, 1, 1};
+  std::optional<OwnBuffer> own_buffer_;
+  Damage damage_;
+  /// Of each stamp that is filtered, the boxes that it is drawn in: of this frame and the last.
+  std::vector<std::vector<Rect>> pieces_;
+  std::vector<std::vector<Rect>> last_pieces_;
   std::vector<Vertex> vertices_;  // both are filled from front to back
   std::vector<Batch> batches_;
 };
@@ -328,9 +485,11 @@ Renderer::Renderer() : batcher_(std::make_unique<Batcher>()) {}
 
 Renderer::~Renderer() = default;
 
-int Renderer::draw(const Frame& frame, const Viewport& viewport) {
-  return batcher_->draw(frame, viewport);
+Drawn Renderer::draw(const Frame& frame, const Viewport& viewport, Surface surface) {
+  return batcher_->draw(frame, viewport, surface);
 }
+
+void Renderer::redraw_all() { batcher_->redraw_all(); }
 
 void Renderer::clear_surface() {
   glClearColor(0, 0, 0, 1);

@@ -20,6 +20,8 @@ struct Image {
 struct Tint {
   Colour colour = {};
   int opacity = 255;
+
+  friend bool operator==(const Tint&, const Tint&) = default;
 };
 
 /// A picture of known size. Its pixels are made only when a renderer first shows it, and are not

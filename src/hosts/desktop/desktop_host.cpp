@@ -36,6 +36,12 @@ void DesktopHost::run() {
   }
 }
 
+void DesktopHost::run_for(Clock::duration time) {
+  deadline_ = Clock::now() + time;
+  run();
+  deadline_ = Clock::time_point::max();
+}
+
 void DesktopHost::play_until_minimised() {
   Clock::time_point last_frame = Clock::now();
   Clock::time_point next_frame = last_frame;
@@ -44,12 +50,18 @@ void DesktopHost::play_until_minimised() {
     window().set_pixels(window_.letterbox().surface_pixels());
     engine_.advance(now - std::exchange(last_frame, now));
     if (engine_.has_ended()) return;
-    window_.show(engine_.frame());
+    const bool presented = window_.show(engine_.frame());
 
-    // Frames keep a steady beat, but those that were missed are not made up for.
+    // Frames keep a steady beat, but those that were missed are not made up for. After a frame
+    // with nothing new, a touch need not wait for the beat.
     next_frame += std::chrono::round<Clock::duration>(window().frame_interval());
     next_frame = std::max(next_frame, Clock::now());
-    std::this_thread::sleep_until(next_frame);
+    if (presented) {
+      std::this_thread::sleep_until(next_frame);
+    } else {
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next_frame - Clock::now());
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+    }
     take_events();
   }
 }

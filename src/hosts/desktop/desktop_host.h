@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -25,12 +26,18 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
 
   /// Returns when the game ends itself, the window is closed or the process is asked to stop.
   void run();
+  /// The same, or after that long.
+  void run_for(std::chrono::steady_clock::duration time);
+  /// Draws and presents every frame whole, though nothing may have changed: to measure the saving.
+  void set_redraws_all(bool redraws_all) { window_.set_redraws_all(redraws_all); }
 
  private:
   void take_events();
   void play_until_minimised();
   void sleep_until_restored();
-  bool is_over() const { return asked_to_quit_ || engine_.has_ended(); }
+  bool is_over() const {
+    return asked_to_quit_ || engine_.has_ended() || std::chrono::steady_clock::now() >= deadline_;
+  }
 
   std::string call(const engine::HostMethod& method, std::span<const int> arguments) override;
   void asset_missing(const std::string& name) override;
@@ -41,6 +48,7 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
   engine::Engine engine_;
   PhoneInput input_;
   bool asked_to_quit_ = false;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
 };
 
 }  // namespace quillobar

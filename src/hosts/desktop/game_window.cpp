@@ -1,5 +1,7 @@
 #include "hosts/desktop/game_window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -66,6 +68,30 @@ SDL_GLContext open_context(SDL_Window* window) {
   return context;
 }
 
+/// Asks that the window keep its pixels from one frame to the next, so that only what changes need
+/// be drawn. Without that, the renderer keeps them itself.
+Surface keep_pixels() {
+  const bool kept = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
+                                     EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+  return kept ? Surface::Kept : Surface::Unknown;
+}
+
+/// Where the display can be told which part of a frame is new.
+PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapping_with_damage() {
+  const std::string_view extensions = eglQueryString(eglGetCurrentDisplay(), EGL_EXTENSIONS);
+  for (const auto& [extension, function] :
+       {std::pair{"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
+        std::pair{"EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT"}}) {
+    if (extensions.find(extension) == std::string_view::npos) continue;
+    // Both take the same arguments.
+    if (auto* swap =
+            reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(eglGetProcAddress(function))) {
+      return swap;
+    }
+  }
+  return nullptr;
+}
+
 Size measure(SDL_Window* window, void (*get_size)(SDL_Window*, int*, int*)) {
   int width = 0;
   int height = 0;
@@ -105,7 +131,9 @@ GameWindow::Video::~Video() { SDL_Quit(); }
 
 GameWindow::GameWindow(const ContextAttributes& attributes)
     : window_(open_window(attributes), SDL_DestroyWindow),
-      context_(open_context(window_.get()), SDL_GL_DeleteContext) {
+      context_(open_context(window_.get()), SDL_GL_DeleteContext),
+      surface_(keep_pixels()),
+      swap_with_damage_(swapping_with_damage()) {
   SDL_ShowWindow(window_.get());
 }
 
@@ -118,10 +146,24 @@ bool GameWindow::is_minimised() const {
   return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
-void GameWindow::show(const Frame& frame) {
-  Renderer::clear_surface();
-  renderer_.draw(frame, letterbox().viewport());
-  SDL_GL_SwapWindow(window_.get());
+bool GameWindow::show(const Frame& frame) {
+  const Letterbox box = letterbox();
+  const bool whole = redraws_all_ || box.viewport() != last_viewport_;
+  if (whole) {
+    // The bars around the game too, on a surface that may have been made anew.
+    Renderer::clear_surface();
+    renderer_.redraw_all();
+    last_viewport_ = box.viewport();
+  }
+  const Drawn drawn = renderer_.draw(frame, box.viewport(), surface_);
+  if (!whole && !drawn.changed) return false;
+  if (!whole && swap_with_damage_) {
+    std::array part{drawn.damage.x, drawn.damage.y, drawn.damage.width, drawn.damage.height};
+    swap_with_damage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), part.data(), 1);
+  } else {
+    SDL_GL_SwapWindow(window_.get());
+  }
+  return true;
 }
 
 }  // namespace quillobar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <EGL/egl.h>
 #include <SDL_video.h>
 
 #include <memory>
@@ -18,7 +19,10 @@ class GameWindow {
 
   Letterbox letterbox() const;
   bool is_minimised() const;
-  void show(const engine::Frame& frame);
+  /// Draws what changed and presents it, and says whether there was anything to present.
+  bool show(const engine::Frame& frame);
+  /// Draws and presents every frame whole, as a window without damage tracking would.
+  void set_redraws_all(bool redraws_all) { redraws_all_ = redraws_all; }
 
  private:
   /// The connection to a display that someone can see.
@@ -33,6 +37,11 @@ class GameWindow {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_;
   engine::Renderer renderer_;
+  engine::Surface surface_;
+  /// Presents only the part that changed, where the display offers it.
+  EGLBoolean (*swap_with_damage_)(EGLDisplay, EGLSurface, const EGLint*, EGLint);
+  engine::Viewport last_viewport_;
+  bool redraws_all_ = false;
 };
 
 }  // namespace quillobar

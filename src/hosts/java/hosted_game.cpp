@@ -87,7 +87,9 @@ void HostedGame::draw_frame(std::chrono::nanoseconds now) {
     }
     const auto before = std::exchange(last_frame_, now).value_or(now);
     game.advance(std::max(Seconds(now) - Seconds(before), Seconds::zero()));
-    if (!game.has_ended()) renderer_->draw(game.frame(), viewport_);
+    // The host may swap after every frame, and may draw on the surface itself: the renderer keeps
+    // the picture, and copies it all over each time.
+    if (!game.has_ended()) renderer_->draw(game.frame(), viewport_, Surface::Unknown);
   });
 }
 

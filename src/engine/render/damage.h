@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/canvas.h"
+
+namespace engine {
+
+/// Remembers the last frame drawn, to tell where the next one differs from it.
+class Damage {
+ public:
+  struct Changes {
+    /// Outside it the frame looks just as the last one did; nothing if it does everywhere.
+    std::optional<Rect> box;
+    /// For each stamp of the frame that the last one had just so: where it was there.
+    std::vector<std::optional<std::size_t>> was;
+  };
+
+  /// All of the window at first, after forget() and when the window's size changes.
+  Changes since_last(const Frame& frame) const;
+  /// The frame is drawn. Its pictures are held until the next one, so that no new picture can take
+  /// the place of an old one unnoticed.
+  void remember(const Frame& frame);
+  void forget();
+
+ private:
+  std::optional<Frame> last_;
+  std::vector<TexturePtr> held_;
+};
+
+/// The smallest box around both, either of which may be nothing.
+std::optional<Rect> joined(const std::optional<Rect>& one, const std::optional<Rect>& other);
+
+}  // namespace engine
