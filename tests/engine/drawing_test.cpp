@@ -1,6 +1,7 @@
 #include "engine/engine_test.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/ui/scroll_view.h"
+#include "support/png_parts.h"
 
 namespace quillobar {
 namespace {
@@ -128,10 +129,10 @@ TEST_F(Drawing, APictureAtAQuarterOfItsSizeStaysSmooth) {
 }
 
 TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReportedOnce) {
-  // Whole chunks, but the pixels inside them are spoilt.
-  std::string spoilt = assets().read("red.png");
-  spoilt[spoilt.find("IDAT") + 10] ^= 0x55;
-  for (const char* name : {"spoilt_1.png", "spoilt_2.png"}) folder.write(name, spoilt);
+  // Whole chunks, but what they hold is no compressed picture.
+  for (const char* name : {"spoilt_1.png", "spoilt_2.png"}) {
+    folder.write(name, png_file(100, 50, std::string(300, '\x55')));
+  }
 
   std::vector<std::string> shown;
   for (int i = 0; i < 12; ++i) {
@@ -152,6 +153,24 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
   EXPECT_THAT(log, testing::UnorderedElementsAre("spoilt_1.png", "spoilt_2.png"));
   EXPECT_THAT(at(10, 100), kRed);
   EXPECT_THAT(at(109, 300), kRed);
+}
+
+TEST_F(Drawing, APictureThatIsCutShortOrDamagedAnywhereIsMissingBeforeItIsDrawn) {
+  const std::string whole = assets().read("red.png");
+  std::string changed = whole;
+  changed[changed.size() / 2] ^= 0x01;
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  for (const auto& [name, file] :
+       {Case{"cut.png", whole.substr(0, whole.size() - 1)}, Case{"changed.png", changed},
+        Case{"nothing_after_its_header.png", png_start(100, 50)},
+        Case{"without_pixels.png", png_start(100, 50) + png_chunk("IEND", "")}}) {
+    folder.write(name, file);
+    EXPECT_EQ(layer().add_sprite(name, {})->size(), Size{}) << name;
+  }
+  EXPECT_EQ(layer().add_sprite("red.png", {})->size(), (Size{100, 50}));
 }
 
 TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
