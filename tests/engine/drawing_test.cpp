@@ -141,9 +141,12 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
   }
   shown.insert(shown.begin() + 5, "spoilt_1.png");
   shown.push_back("spoilt_2.png");
+  std::vector<Sprite*> sprites;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    layer().add_sprite(shown[i], {60.f + 50 * static_cast<float>(i % 7), 100.f + 200 * (i / 7)});
+    sprites.push_back(layer().add_sprite(
+        shown[i], {60.f + 50 * static_cast<float>(i % 7), 100.f + 200 * (i / 7)}));
   }
+  EXPECT_THAT(sprites[5]->box(), IsBox(260, 75, 360, 125)) << "as its header says, until drawn";
   player.draw();
   player.draw();
 
@@ -153,6 +156,12 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
   EXPECT_THAT(log, testing::UnorderedElementsAre("spoilt_1.png", "spoilt_2.png"));
   EXPECT_THAT(at(10, 100), kRed);
   EXPECT_THAT(at(109, 300), kRed);
+  // A picture that is found broken is a missing one, for the sprites that show it and any to come.
+  for (const Sprite* spoilt :
+       {sprites[5], sprites.back(), layer().add_sprite("spoilt_1.png", {})}) {
+    EXPECT_EQ(spoilt->size(), Size{}) << spoilt->image();
+  }
+  EXPECT_THAT(sprites[4]->box(), IsBox(210, 75, 310, 125));
 }
 
 TEST_F(Drawing, APictureThatIsCutShortOrDamagedAnywhereIsMissingBeforeItIsDrawn) {
