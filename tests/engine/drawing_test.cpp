@@ -164,6 +164,13 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
   EXPECT_THAT(sprites[4]->box(), IsBox(210, 75, 310, 125));
 }
 
+TEST_F(Drawing, APictureShowsNothingInTheFrameThatFindsItBroken) {
+  folder.write("spoilt.png", png_file(100, 50, std::string(300, '\x55')));
+  red({384, 512}, {.scale = 30});
+  layer().add_sprite("spoilt.png", {500, 300}, {.rotation = 45});
+  EXPECT_THAT(at(450, 318), kRed) << "its lower left corner";
+}
+
 TEST_F(Drawing, APictureThatIsCutShortOrDamagedAnywhereIsMissingBeforeItIsDrawn) {
   const std::string whole = assets().read("red.png");
   std::string changed = whole;
