@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/stagecraft.h"
 #include "engine/scene/label.h"
 #include "support/play_through.h"
@@ -130,6 +132,37 @@ TEST_P(CheckUpPlay, FromTheCapToTheLevelCompleteView) {
   }
   EXPECT_THAT(Child::centre_of("Gel-on-Table.png"), IsAt(751.2, 604.85));
   EXPECT_THAT(Child::loops(), IsEmpty());
+}
+
+TEST(CheckUp, TheTemperatureEndsBeforeItsUnitAtEveryReading) {
+  Child child;
+  child.open_level(2);
+  child.wait_for_hint();
+  child.slide_to(child.take_what_the_hint_shows());
+  child.up();
+  child.wait_for_hint();
+  child.down(Child::centre_of("thermometer_thumb.png"));
+  child.move(kThermometerInMouth);
+  child.up();
+
+  const auto& labels = Child::sprite("Thermo-Meter_Use.png").children();
+  ASSERT_EQ(labels.size(), 2);
+  const auto& number = dynamic_cast<const Label&>(*labels[0]);
+  const auto& unit = dynamic_cast<const Label&>(*labels[1]);
+  ASSERT_EQ(unit.text(), "°C");
+  std::set<std::string> seen;
+  child.wait_until([&] {
+    seen.insert(number.text());
+    // Text starts at the left of a label's box, and a label without a box is as wide as its text.
+    const float end = number.box().left + Label(number.text(), {kLabelFont, 35}).size().x;
+    EXPECT_LE(end, unit.box().left) << number.text();
+    EXPECT_EQ(number.box().top, unit.box().top) << number.text();
+    return number.text() == "88";
+  });
+  EXPECT_THAT(unit.position(), IsAt(435, -35));
+  for (int reading = 1; reading <= 88; ++reading) {
+    EXPECT_TRUE(seen.contains(std::to_string(reading))) << reading;
+  }
 }
 
 TEST(CheckUp, TheGelTakes245MovesOnTheBellyAndKeepsThemWhenLetGo) {

@@ -1,6 +1,7 @@
 #include "engine/engine_test.h"
 #include "engine/scene/progress_bar.h"
 #include "engine/ui/scroll_view.h"
+#include "support/png_parts.h"
 
 namespace quillobar {
 namespace {
@@ -128,10 +129,10 @@ TEST_F(Drawing, APictureAtAQuarterOfItsSizeStaysSmooth) {
 }
 
 TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReportedOnce) {
-  // Whole chunks, but the pixels inside them are spoilt.
-  std::string spoilt = assets().read("red.png");
-  spoilt[spoilt.find("IDAT") + 10] ^= 0x55;
-  for (const char* name : {"spoilt_1.png", "spoilt_2.png"}) folder.write(name, spoilt);
+  // Whole chunks, but what they hold is no compressed picture.
+  for (const char* name : {"spoilt_1.png", "spoilt_2.png"}) {
+    folder.write(name, png_file(100, 50, std::string(300, '\x55')));
+  }
 
   std::vector<std::string> shown;
   for (int i = 0; i < 12; ++i) {
@@ -140,9 +141,12 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
   }
   shown.insert(shown.begin() + 5, "spoilt_1.png");
   shown.push_back("spoilt_2.png");
+  std::vector<Sprite*> sprites;
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    layer().add_sprite(shown[i], {60.f + 50 * static_cast<float>(i % 7), 100.f + 200 * (i / 7)});
+    sprites.push_back(layer().add_sprite(
+        shown[i], {60.f + 50 * static_cast<float>(i % 7), 100.f + 200 * (i / 7)}));
   }
+  EXPECT_THAT(sprites[5]->box(), IsBox(260, 75, 360, 125)) << "as its header says, until drawn";
   player.draw();
   player.draw();
 
@@ -152,6 +156,37 @@ TEST_F(Drawing, ManyNewPicturesAreDrawnAtOnceAndEachThatCannotBeDecodedIsReporte
   EXPECT_THAT(log, testing::UnorderedElementsAre("spoilt_1.png", "spoilt_2.png"));
   EXPECT_THAT(at(10, 100), kRed);
   EXPECT_THAT(at(109, 300), kRed);
+  // A picture that is found broken is a missing one, for the sprites that show it and any to come.
+  for (const Sprite* spoilt :
+       {sprites[5], sprites.back(), layer().add_sprite("spoilt_1.png", {})}) {
+    EXPECT_EQ(spoilt->size(), Size{}) << spoilt->image();
+  }
+  EXPECT_THAT(sprites[4]->box(), IsBox(210, 75, 310, 125));
+}
+
+TEST_F(Drawing, APictureShowsNothingInTheFrameThatFindsItBroken) {
+  folder.write("spoilt.png", png_file(100, 50, std::string(300, '\x55')));
+  red({384, 512}, {.scale = 30});
+  layer().add_sprite("spoilt.png", {500, 300}, {.rotation = 45});
+  EXPECT_THAT(at(450, 318), kRed) << "its lower left corner";
+}
+
+TEST_F(Drawing, APictureThatIsCutShortOrDamagedAnywhereIsMissingBeforeItIsDrawn) {
+  const std::string whole = assets().read("red.png");
+  std::string changed = whole;
+  changed[changed.size() / 2] ^= 0x01;
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  for (const auto& [name, file] :
+       {Case{"cut.png", whole.substr(0, whole.size() - 1)}, Case{"changed.png", changed},
+        Case{"nothing_after_its_header.png", png_start(100, 50)},
+        Case{"without_pixels.png", png_start(100, 50) + png_chunk("IEND", "")}}) {
+    folder.write(name, file);
+    EXPECT_EQ(layer().add_sprite(name, {})->size(), Size{}) << name;
+  }
+  EXPECT_EQ(layer().add_sprite("red.png", {})->size(), (Size{100, 50}));
 }
 
 TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {

@@ -11,6 +11,7 @@
 #include "engine/services/files.h"
 #include "shell/play_counts.h"
 #include "support/play_through.h"
+#include "support/png_parts.h"
 #include "support/scratch_folder.h"
 
 namespace quillobar {
@@ -93,6 +94,41 @@ TEST(Damage, NoDamagedAssetCrashesOrHangsTheGame) {
     player.draw();
     shown->hide();
     audio().stop_all();
+  }
+}
+
+TEST(Damage, ALevelPictureThatCannotBeDecodedIsNothingToTouch) {
+  std::mt19937 dice(1);
+  std::string garbage(20'000, '\0');
+  std::ranges::generate(garbage, [&] { return static_cast<char>(dice()); });
+  // As large as a picture may be, its box would cover the whole list.
+  const std::string whole_chunks = png_file(2048, 2048, garbage);
+  std::string changed = whole_chunks;
+  changed[changed.size() / 2] ^= 0x01;
+
+  struct Case {
+    const char* damage;
+    std::string picture;
+    bool drawn;  // before the tap; if not, only the checksums can tell
+  };
+  for (const auto& [damage, picture, drawn] :
+       {Case{"a byte changed", changed, false},
+        Case{"no compressed picture in whole chunks", whole_chunks, true}}) {
+    const ScratchFolder assets;
+    for (const fs::directory_entry& asset : fs::directory_iterator(QUILLOBAR_ASSETS)) {
+      fs::create_symlink(asset.path(), assets.path() / asset.path().filename());
+    }
+    fs::remove(assets.path() / "Level_Screen_8.png");
+    assets.write("Level_Screen_8.png", picture);
+    PlayerOptions options = usual_options();
+    options.assets = assets.path();
+    Child child(options);
+    child.open_level_list();
+    if (drawn) child.draw();
+    child.tap("Level_Screen_1.png");
+    child.wait(0.5s);
+    EXPECT_EQ(Child::scene_name(), "bag_pack_view") << damage;
+    EXPECT_THAT(child.names_of(Event::Kind::Missing), ElementsAre("Level_Screen_8.png")) << damage;
   }
 }
 

@@ -392,6 +392,7 @@ class Renderer::Batcher {
     }
 
     Upload& upload = upload_of(*stamp.texture);
+    if (stamp.texture->is_broken()) return;
     const Coverage& coverage = upload.coverage();
     if (upload.is_flat()) filter = Filter::Nearest;
     if (filter == Filter::Mipmapped) upload.need_mipmaps();

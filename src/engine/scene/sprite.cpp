@@ -8,7 +8,9 @@ namespace engine {
 void Sprite::set_image(std::string_view image) {
   image_ = image;
   texture_ = textures().picture(image_);
-  set_size(texture_ ? texture_->size() : Size{});
+  set_size(texture_ && !texture_->is_broken() ? texture_->size() : Size{});
+  // One found broken as it is first drawn loses its box before the next touch can find it.
+  loss_ = texture_ ? texture_->on_broken([this] { set_size({}); }) : nullptr;
 }
 
 void Sprite::draw(const Canvas& canvas) const {

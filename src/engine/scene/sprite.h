@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A picture. One that is missing or broken shows nothing and has no size.
+/// A picture. One that is missing or broken shows nothing and has no size, also when it is found
+/// broken only once it is drawn.
 class Sprite : public Node {
  public:
   explicit Sprite(std::string_view image) { set_image(image); }
@@ -27,6 +28,7 @@ class Sprite : public Node {
  private:
   std::string image_;
   TexturePtr texture_;
+  std::shared_ptr<const void> loss_;  // while kept, a texture found broken takes the size away
   bool flipped_ = false;
 };
 

@@ -67,6 +67,7 @@ void mommy_check_up::drag_thermometer() {
 void mommy_check_up::label_count_store() {
   if (++temperature_count > kFinalReading) return unschedule(&mommy_check_up::label_count_store);
   temperature_label->set_text(std::to_string(temperature_count));
+  end_at(*temperature_label, kTemperatureEnd);
 }
 
 // --- The stethoscope ---

@@ -15,11 +15,29 @@ inline constexpr Vec2 kScannerHome{709.2, 709.41};
 inline constexpr Vec2 kScannerOnBelly{406.8, 146.93};
 
 inline constexpr float kThermometerScale = 0.7;
+inline constexpr Size kReadingBox{300, 200};
+inline constexpr Vec2 kDegreeAt{435, -35};  // in the thermometer
+/// The unit's text starts at the top left of its box, and the temperature ends there.
+inline constexpr Vec2 kTemperatureEnd = kDegreeAt + Vec2{-kReadingBox.x / 2, kReadingBox.y / 2};
 
 /// Adds what an instrument has measured: white, and transparent until its time comes.
-inline Label* add_reading(Node& parent, std::string_view text, int size, Vec2 position, int z = 0) {
+inline Label* add_reading(Node& parent, std::string_view text, int size, Vec2 position, int z = 0,
+                          std::optional<Size> box = kReadingBox) {
   return parent.add<Label>(position, {.z = z, .opacity = 0}, text,
-                           TextStyle{.font = kLabelFont, .size = size, .box = Size{300, 200}});
+                           TextStyle{.font = kLabelFont, .size = size, .box = box});
+}
+
+/// Places a label without a box, which is as wide as its text, so that the text ends at
+/// `top_right`.
+inline void end_at(Label& label, Vec2 top_right) {
+  label.set_position(top_right - label.size() * 0.5);
+}
+
+/// The temperature grows to the left as it gains digits, so that it never runs into its unit.
+inline Label* add_temperature(Node& thermometer) {
+  Label* number = add_reading(thermometer, "0", 35, {}, thermometer.z() + 1, std::nullopt);
+  end_at(*number, kTemperatureEnd);
+  return number;
 }
 
 /// The nodes of the scene, added in this order.
@@ -59,8 +77,8 @@ struct Layout {
   Sprite* gel_bottle = layer.add_sprite("Gel-on-Table.png", kGelHome);
   Sprite* thermometer = layer.add_sprite("Thermo-Meter_Use.png", kThermometerHome,
                                          {.scale = kThermometerScale, .visible = false});
-  Label* temperature_label = add_reading(*thermometer, "0", 35, {405, -35}, thermometer->z() + 1);
-  Label* degree_label = add_reading(*thermometer, "°C", 40, {435, -35}, thermometer->z() + 1);
+  Label* temperature_label = add_temperature(*thermometer);
+  Label* degree_label = add_reading(*thermometer, "°C", 40, kDegreeAt, thermometer->z() + 1);
   Sprite* stethoscope = layer.add_sprite("Stethoscope_Use.png", kStethoscopeHome, kHidden);
   Sprite* vertical_tape = layer.add_sprite("vertical_1.png", kTapeHome, kHidden);
   Sprite* horizontal_tape = layer.add_sprite("horizontal_1.png", kTapeHome, kHidden);
