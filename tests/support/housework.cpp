@@ -1,6 +1,7 @@
 #include "support/housework.h"
 
 #include "app/stagecraft.h"
+#include "support/autoplay.h"
 
 namespace quillobar::housework {
 
@@ -31,6 +32,23 @@ void scrub(Child& child, std::string_view tool, std::string_view spots, Vec2 hea
   child.down(Child::centre_of(tool));
   rub_clean(child, spots, head);
   child.up();
+}
+
+void tidy_the_living_room(Child& child) {
+  child.open_level(8);
+  child.wait_for_hint();
+  tidy(child, "room_cleaning_dust_%d.png", 8, "room_cleaning_dustbin_F.png");
+  child.wait_for_hint();
+  tidy(child, "room_cleaning_cloth_%d.png", 4, "room_cleaning_basket_F.png");
+}
+
+void open_the_remote(Child& child) {
+  child.open_level(8);
+  Autoplay autoplay(child);
+  while (Child::sees("room_cleaning_dusting_3.png")) autoplay.step();
+  child.wait(3s);
+  child.tap("remot_panel.png");
+  child.wait_for_hint();
 }
 
 }  // namespace quillobar::housework

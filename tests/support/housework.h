@@ -23,4 +23,11 @@ void rub_clean(Child& child, std::string_view spots, Vec2 head);
 /// Takes the tool if it can be seen, rubs the spots clean, and lets go.
 void scrub(Child& child, std::string_view tool, std::string_view spots, Vec2 head);
 
+// Into the living room, from the splash or a menu.
+
+/// Tidies the litter and the clothes away: the mop is on its way.
+void tidy_the_living_room(Child& child);
+/// Plays on until the remote's pop-up waits for an arrow.
+void open_the_remote(Child& child);
+
 }  // namespace quillobar::housework
