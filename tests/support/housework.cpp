@@ -9,8 +9,6 @@ bool hint_points_at(std::string_view image) {
   return Child::sprite(image).box().contains(Child::fingertip().value_or(kFarAway));
 }
 
-void let_go_of_everything(Child& child) { child.tap({400, 900}); }
-
 void tidy(Child& child, std::string_view items, int count, std::string_view bin) {
   for (const std::string& item : numbered(items, 1, count)) {
     if (!Child::sees(item) || !Child::sees(bin)) continue;

@@ -13,8 +13,6 @@ inline constexpr int kStrokesPerSpot = 245;
 
 bool hint_points_at(std::string_view image);
 
-/// Sends home whatever a cancelled touch has left in the air.
-void let_go_of_everything(Child& child);
 /// Drags each of the numbered items that can be seen to the bin, if that can be seen too.
 void tidy(Child& child, std::string_view items, int count, std::string_view bin);
 /// With the tool in hand, rubs each of the three numbered spots until it is gone, or long enough
