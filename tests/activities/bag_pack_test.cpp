@@ -1,12 +1,12 @@
 #include "app/stagecraft.h"
 #include "engine/scene/particles.h"
 #include "support/play_through.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
 
 constexpr Vec2 kBagOpening{680, 504};
-constexpr Vec2 kCallKey{409, 468};
 
 using BagPackPlay = PlayThrough;
 INSTANTIATE_TEST_SUITE_P(, BagPackPlay, kAllConditions);
@@ -67,17 +67,6 @@ TEST_P(BagPackPlay, FromThePhoneCallToTheLevelCompleteView) {
   snapshot("1-bag-6-complete");
   EXPECT_EQ(child.times_heard("cheer.mp3"), 1);
   EXPECT_THAT(Child::centre_of("glassFront.png"), IsAt(732, 201.9));
-}
-
-/// Ends the call with four presses of the call key.
-void hang_up_without_dialling(Child& child) {
-  child.open_level(1);
-  child.tap("phone_panel.png");
-  child.wait(0.6s);
-  for (int press = 0; press < 4; ++press) {
-    child.wait(0.6s);
-    child.tap(kCallKey);
-  }
 }
 
 TEST(BagPack, AnyFourPressesEndTheCallAndNothingCanBeTakenWhileItRings) {

@@ -8,14 +8,6 @@ constexpr Vec2 kArm{168, 380};
 constexpr Vec2 kBelly{400, 490};
 constexpr Vec2 kLittleWay{150, 30};
 
-void autoplay_until(Child& child, const std::function<bool()>& happened) {
-  Autoplay autoplay(child);
-  for (int tries = 0; !happened(); ++tries) {
-    if (tries == 500) throw std::runtime_error("the routine never got there");
-    autoplay.step();
-  }
-}
-
 class BirthPlay : public PlayThrough {
  protected:
   /// Waits for the hand to point at a tool, and lets that go too early once.
@@ -140,7 +132,7 @@ TEST_P(BirthPlay, FromTheNeedleToTheLevelCompleteViewWithEveryTapRepeated) {
 TEST(Birth, LeavingDuringTheLabourLeavesNothingPlaying) {
   Child child;
   child.open_level(3);
-  autoplay_until(child, [] { return !Child::loops().empty(); });
+  Autoplay(child).step_until([] { return !Child::loops().empty(); });
   child.tap("level_Button.png");
   child.wait(2s);
   child.tap("zq_setting_Home.png");
@@ -154,7 +146,7 @@ TEST(Birth, LeavingDuringTheLabourLeavesNothingPlaying) {
 TEST(Birth, TongsCaughtWhileTheySlideInStayWhereTheyArePut) {
   Child child;
   child.open_level(3);
-  autoplay_until(child, [&] { return child.times_heard("marker.mp3") == 2; });
+  Autoplay(child).step_until([&] { return child.times_heard("marker.mp3") == 2; });
   child.wait_until([] { return Child::centre_of("tongs_use.png").y > 0; });
   child.down(Child::centre_of("tongs_use.png"));
   child.move(kBelly);

@@ -3,6 +3,7 @@
 #include "app/stagecraft.h"
 #include "engine/scene/label.h"
 #include "support/play_through.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
@@ -14,14 +15,6 @@ bool reads(std::string_view text) {
   return std::ranges::any_of(Child::all<Label>(), [text](const Label* label) {
     return label->text() == text && Child::sees(*label);
   });
-}
-
-/// Plays on until the picture can be seen, and then waits for the hand.
-void play_until_seen(Child& child, std::string_view image) {
-  child.open_level(2);
-  Autoplay autoplay(child);
-  for (int step = 0; step < 200 && !Child::sees(image); ++step) autoplay.step();
-  child.wait_for_hint();
 }
 
 class CheckUpPlay : public PlayThrough {
@@ -167,7 +160,7 @@ TEST(CheckUp, TheTemperatureEndsBeforeItsUnitAtEveryReading) {
 
 TEST(CheckUp, TheGelTakes245MovesOnTheBellyAndKeepsThemWhenLetGo) {
   Child child;
-  play_until_seen(child, "1-BP-Tool-Use-Press.png");
+  play_check_up_until_seen(child, "1-BP-Tool-Use-Press.png");
   child.forget_events();
 
   struct Spell {
@@ -194,7 +187,7 @@ TEST(CheckUp, TheGelTakes245MovesOnTheBellyAndKeepsThemWhenLetGo) {
 
 TEST(CheckUp, TheScanStaysOnTheBellyAndEndsOnceAtThe150thMove) {
   Child child;
-  play_until_seen(child, "Baby-Dark-View.png");
+  play_check_up_until_seen(child, "Baby-Dark-View.png");
 
   child.down(Child::centre_of("Tools-Use.png"));
   child.move({700, 700});

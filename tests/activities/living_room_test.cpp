@@ -94,12 +94,7 @@ TEST_P(LivingRoomPlay, FromTheIntroToTheNextLevel) {
 
 TEST(LivingRoom, AnArrowBeepsOnceAndOnlyWhileItIsHeld) {
   Child child;
-  child.open_level(8);
-  Autoplay autoplay(child);
-  while (Child::sees("room_cleaning_dusting_3.png")) autoplay.step();
-  child.wait(3s);
-  child.tap("remot_panel.png");
-  child.wait_for_hint();
+  open_the_remote(child);
 
   child.down(kRightArrow);
   child.down(kLeftArrow, 1);
@@ -121,11 +116,7 @@ TEST(LivingRoom, AnArrowBeepsOnceAndOnlyWhileItIsHeld) {
 
 TEST(LivingRoom, AMopThatIsCaughtComingInStillGoesHome) {
   Child child;
-  child.open_level(8);
-  child.wait_for_hint();
-  tidy(child, kLitter, 8, kDustbin);
-  child.wait_for_hint();
-  tidy(child, kClothes, 4, kBasket);
+  tidy_the_living_room(child);
   child.wait_until([] { return Child::centre_of("mop.png").x < 768; });
   child.tap("mop.png");
   child.wait(1s);

@@ -1,5 +1,6 @@
 #include "activities/mother/mom_bath/layout.h"
 #include "support/play_through.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
@@ -7,7 +8,6 @@ using mom_bath::kBubbles;
 using mom_bath::kShowerRose;
 
 constexpr auto kShower = "mom_bath_shower_panel.png";
-constexpr Vec2 kWater{370, 415};
 constexpr Vec2 kFace{314, 740};
 constexpr Vec2 kPauseButton{45, 941};
 
@@ -32,18 +32,9 @@ bool bar_is_empty_and_in_view() {
   return bar.percent() == 0 && Child::sees(bar);
 }
 
-void fill_the_tub(Child& child) {
-  child.open_level(6);
-  child.tap("nul_down.png");
-  child.wait_for_hint();
-  child.tap("nul_up.png");
-}
-
 /// The flowers scattered, and the face mask's brush in hand.
 void take_the_mask_brush(Child& child) {
-  fill_the_tub(child);
-  child.wait_for_hint();
-  child.drag("flower_panel.png", kWater);
+  scatter_the_flowers(child);
   child.take_what_the_hint_shows();
 }
 

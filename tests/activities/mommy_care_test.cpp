@@ -4,6 +4,7 @@
 #include "engine/scene/particles.h"
 #include "engine/scene/progress_bar.h"
 #include "support/play_through.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
@@ -203,9 +204,7 @@ TEST_P(MommyCarePlay, FromTheFootCreamToTheLevelCompleteView) {
 }
 
 void start_rubbing(Child& child) {
-  child.open_level(7);
-  tap_at_hint(child);
-  child.wait_for_hint();
+  open_the_leg_view(child);
   child.down(kCreamHand);
 }
 

@@ -33,6 +33,13 @@ void Autoplay::step() {
   child_.wait(0.7s);
 }
 
+void Autoplay::step_until(const std::function<bool()>& happened) {
+  for (int tries = 0; !happened(); ++tries) {
+    if (tries == 500) throw std::runtime_error("the routine never got there");
+    step();
+  }
+}
+
 void Autoplay::finish_level() {
   const Seconds start = child_.time();
   while (!Child::sees_level_complete()) {

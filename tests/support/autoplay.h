@@ -28,6 +28,8 @@ class Autoplay {
 
   /// Tries the next gesture of the top scene's routine, or presses Continue, and waits a little.
   void step();
+  /// Steps until it has happened. Throws std::runtime_error if it never does.
+  void step_until(const std::function<bool()>& happened);
   /// Steps until the level-complete view can be left. Throws std::runtime_error if it never can.
   void finish_level();
   /// Finishes the level, presses Next and waits for the next one.

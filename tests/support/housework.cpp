@@ -1,14 +1,13 @@
 #include "support/housework.h"
 
 #include "app/stagecraft.h"
+#include "support/autoplay.h"
 
 namespace quillobar::housework {
 
 bool hint_points_at(std::string_view image) {
   return Child::sprite(image).box().contains(Child::fingertip().value_or(kFarAway));
 }
-
-void let_go_of_everything(Child& child) { child.tap({400, 900}); }
 
 void tidy(Child& child, std::string_view items, int count, std::string_view bin) {
   for (const std::string& item : numbered(items, 1, count)) {
@@ -31,6 +30,23 @@ void scrub(Child& child, std::string_view tool, std::string_view spots, Vec2 hea
   child.down(Child::centre_of(tool));
   rub_clean(child, spots, head);
   child.up();
+}
+
+void tidy_the_living_room(Child& child) {
+  child.open_level(8);
+  child.wait_for_hint();
+  tidy(child, "room_cleaning_dust_%d.png", 8, "room_cleaning_dustbin_F.png");
+  child.wait_for_hint();
+  tidy(child, "room_cleaning_cloth_%d.png", 4, "room_cleaning_basket_F.png");
+}
+
+void open_the_remote(Child& child) {
+  child.open_level(8);
+  Autoplay autoplay(child);
+  while (Child::sees("room_cleaning_dusting_3.png")) autoplay.step();
+  child.wait(3s);
+  child.tap("remot_panel.png");
+  child.wait_for_hint();
 }
 
 }  // namespace quillobar::housework

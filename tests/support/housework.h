@@ -13,8 +13,6 @@ inline constexpr int kStrokesPerSpot = 245;
 
 bool hint_points_at(std::string_view image);
 
-/// Sends home whatever a cancelled touch has left in the air.
-void let_go_of_everything(Child& child);
 /// Drags each of the numbered items that can be seen to the bin, if that can be seen too.
 void tidy(Child& child, std::string_view items, int count, std::string_view bin);
 /// With the tool in hand, rubs each of the three numbered spots until it is gone, or long enough
@@ -22,5 +20,12 @@ void tidy(Child& child, std::string_view items, int count, std::string_view bin)
 void rub_clean(Child& child, std::string_view spots, Vec2 head);
 /// Takes the tool if it can be seen, rubs the spots clean, and lets go.
 void scrub(Child& child, std::string_view tool, std::string_view spots, Vec2 head);
+
+// Into the living room, from the splash or a menu.
+
+/// Tidies the litter and the clothes away: the mop is on its way.
+void tidy_the_living_room(Child& child);
+/// Plays on until the remote's pop-up waits for an arrow.
+void open_the_remote(Child& child);
 
 }  // namespace quillobar::housework

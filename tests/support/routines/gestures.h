@@ -2,8 +2,7 @@
 
 #include "support/autoplay.h"
 
-// The gestures that several routines are made of. Each ends with a lift, which also sends home
-// whatever a cancelled touch has left in the air.
+// The gestures that several routines are made of. Each ends with a lift.
 namespace quillobar::gestures {
 
 Gesture tap(Vec2 point);

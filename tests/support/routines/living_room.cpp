@@ -17,8 +17,7 @@ void set_air_conditioner(Child& child) {
 }  // namespace
 
 Routine living_room_routine() {
-  return {housework::let_go_of_everything,
-          tidy("room_cleaning_dust_%d.png", 8, "room_cleaning_dustbin_F.png"),
+  return {tidy("room_cleaning_dust_%d.png", 8, "room_cleaning_dustbin_F.png"),
           tidy("room_cleaning_cloth_%d.png", 4, "room_cleaning_basket_F.png"),
           scrub("mop.png", "room_cleaning_water_%d.png", housework::kMopHead),
           scrub("dust_remover.png", "room_cleaning_dusting_%d.png", housework::kDusterHead),

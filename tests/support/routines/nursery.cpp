@@ -20,8 +20,7 @@ void decorate(Child& child) {
 }  // namespace
 
 Routine nursery_routine() {
-  return {housework::let_go_of_everything,
-          tidy("dust_%d.png", 8, "dustbin_f.png"),
+  return {tidy("dust_%d.png", 8, "dustbin_f.png"),
           tidy("toy_%d.png", 6, "bascket_f.png"),
           tap_if_seen("fream.png"),
           scrub("dust_remover.png", "dust_floor_%d.png", housework::kDusterHead),

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/child.h"
+
+// Quick ways into activities, for the tests of more than one file. Each starts from the splash or
+// a menu.
+namespace quillobar {
+
+/// Level 1: ends the call with four presses of the call key, so that the packing comes next.
+void hang_up_without_dialling(Child& child);
+
+/// Level 2: plays on until the picture can be seen, and then waits for the hand.
+void play_check_up_until_seen(Child& child, std::string_view image);
+
+/// Level 6: the tub is full and the tap closed.
+void fill_the_tub(Child& child);
+/// Then the flowers are scattered, and the face mask's brush comes next.
+void scatter_the_flowers(Child& child);
+
+/// Level 7: the close-up of her leg is open, and the hand waits to rub the cream in.
+void open_the_leg_view(Child& child);
+
+}  // namespace quillobar
