@@ -18,6 +18,11 @@ struct Listener : Layer {
   void onTouchEnded(const Touch& touch) override {
     log.push_back(name + " lifts " + std::to_string(touch.finger));
   }
+  void onTouchCancelled(const Touch& touch) override {
+    log.push_back(name + " loses " + std::to_string(touch.finger) + " at " +
+                  std::to_string(static_cast<int>(touch.location.x)) + "," +
+                  std::to_string(static_cast<int>(touch.location.y)));
+  }
 
   std::vector<std::string>& log;
   std::string name;
@@ -81,8 +86,23 @@ TEST_F(Touches, AButtonCannotBeHitWhileHiddenAtScaleZeroOrClippedAway) {
   button(*layer().add<Layer>({}, kHidden), {300, 450});
   button(*layer().add<Layer>({}, {.scale = 0}), {300, 450});
   button(list()->container(), {100, 1050});
+  // A missing picture has no size, not even at its very centre.
+  layer().add<Button>(Vec2{300, 450}, Look{}, "no_such_picture.png",
+                      [this](TouchPhase phase) { phases.push_back(phase); });
   touch(Began, {300, 450});
   EXPECT_THAT(phases, IsEmpty());
+}
+
+TEST_F(Touches, ATouchThatIsTakenAwayEndsWhereItsFingerWasLastSeen) {
+  layer().add<Listener>({}, {}, log, "layer", Claim::Swallow);
+  touch(Began, {10, 10}, 1);
+  touch(Moved, {20, 30}, 1);
+  touch(Cancelled, {0, 0}, 1);  // as some systems report it
+  touch(Began, {40, 50}, 2);
+  stage().push(make_scene<Layer>());
+  player.wait(Player::kFrame);
+  EXPECT_THAT(log,
+              ElementsAre("layer", "layer loses 1 at 20,30", "layer", "layer loses 2 at 40,50"));
 }
 
 TEST_F(Touches, ASceneThatLosesTheTopForgetsItsFingers) {

@@ -51,6 +51,7 @@ std::optional<Vec2> Node::from_window(Vec2 point) const {
 }
 
 bool Node::is_hit(Vec2 point) const {
+  if (!Rect::of(size_).has_area()) return false;  // a missing picture is nothing to touch
   for (const Node* node = this; node; node = node->parent_) {
     if (!node->visible_) return false;
     if (node != this && !node->clips()) continue;

@@ -148,7 +148,8 @@ class Node {
   void set_size(Size size) { size_ = size; }
   /// Makes this node a listener for touches and keys.
   void listen() { listens_ = true; }
-  /// True when a point of the window is on this node, and it is neither hidden nor clipped there.
+  /// True when a point of the window is on this node, which has a size, and it is neither hidden
+  /// nor clipped there.
   bool is_hit(Vec2 point) const;
 
   /// Draws the node alone. `canvas` is in its own space.
