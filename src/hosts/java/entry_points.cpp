@@ -112,6 +112,10 @@ JNIEXPORT jboolean Java_com_quillobar_Quillobar_drawFrame(JNIEnv*, jclass, jlong
   return with_game([](const HostedGame& game) { return !game.has_ended(); });
 }
 
+JNIEXPORT jboolean Java_com_quillobar_Quillobar_frameChanged(JNIEnv*, jclass) {
+  return with_game([](const HostedGame& game) { return game.frame_changed(); });
+}
+
 JNIEXPORT void Java_com_quillobar_Quillobar_touch(JNIEnv*, jclass, jint phase, jint finger,
                                                   jfloat x, jfloat y) {
   if (phase < 0 || phase >= std::ssize(kPhases)) return;

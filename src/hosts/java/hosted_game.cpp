@@ -44,6 +44,8 @@ void HostedGame::surface_created(int width, int height) {
 void HostedGame::surface_changed(int width, int height) {
   if (width <= 0 || height <= 0) return;
   viewport_ = {0, 0, width, height};
+  // Even in the same size, the surface may be a new one that shows nothing yet.
+  must_show_ = true;
   if (engine_) window().set_pixels(pixels());
 }
 
@@ -77,6 +79,7 @@ void HostedGame::play(const auto& step) {
 }
 
 void HostedGame::draw_frame(std::chrono::nanoseconds now) {
+  frame_changed_ = false;
   play([&](Engine& game) {
     if (!renderer_ || !window().is_animating()) return;
     // GL calls would fail unseen, and the renderer would take its pictures for uploaded. The frame
@@ -88,8 +91,10 @@ void HostedGame::draw_frame(std::chrono::nanoseconds now) {
     const auto before = std::exchange(last_frame_, now).value_or(now);
     game.advance(std::max(Seconds(now) - Seconds(before), Seconds::zero()));
     // The host may swap after every frame, and may draw on the surface itself: the renderer keeps
-    // the picture, and copies it all over each time.
-    if (!game.has_ended()) renderer_->draw(game.frame(), viewport_, Surface::Unknown);
+    // the picture, and copies it all over each time, changed or not.
+    if (game.has_ended()) return;
+    const bool changed = renderer_->draw(game.frame(), viewport_, Surface::Unknown).changed;
+    frame_changed_ = std::exchange(must_show_, false) || changed;
   });
 }
 
@@ -108,6 +113,8 @@ void HostedGame::key_released() {
 void HostedGame::set_paused(bool paused) {
   is_paused_ = paused;
   last_frame_.reset();
+  // What was shown may have been thrown away while out of sight.
+  if (!paused) must_show_ = true;
   if (!engine_) return;
 
   audio_device_->set_suspended(paused);

@@ -28,6 +28,10 @@ class HostedGame {
   /// Moves the game on to that time of the host's clock, and draws it. On a thread without a
   /// current EGL context it does nothing, and says so on standard error.
   void draw_frame(std::chrono::nanoseconds now);
+  /// Whether the last frame has something new to show: a picture unlike the one before, or any
+  /// picture after a new surface, a new size or a return from the background. False when it drew
+  /// nothing, or drew just what is shown already.
+  bool frame_changed() const { return frame_changed_; }
 
   /// In pixels from the surface's top left.
   void touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
@@ -55,6 +59,9 @@ class HostedGame {
   engine::Viewport viewport_;
   std::optional<std::chrono::nanoseconds> last_frame_;
   bool is_paused_ = false;
+  bool frame_changed_ = false;
+  /// The surface may have lost what it showed: the next frame drawn is news, whatever it holds.
+  bool must_show_ = true;
   bool is_busy_ = false;  // game code is running, and may be inside a host method
   bool has_ended_ = false;
 };

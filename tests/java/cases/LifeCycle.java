@@ -8,7 +8,9 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
+import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Map;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.CountDownLatch;
 
@@ -74,6 +76,60 @@ final class LifeCycle {
     surface.expectPicture("loading-screen-bg.png");
     expectEqual(List.of("PlumeraConsent"), Host.calls);
     surface.playToMenu();
+  }
+
+  /**
+   * A host may skip the swap after a frame with nothing new, or swap all the same. Here each swap
+   * loses what the buffer held, as it may with a window's buffers.
+   */
+  static void framesWithNothingNew() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.playToMenu();
+    surface.tapPlay();
+    surface.tap(218, 584);
+    Quillobar.keyReleased();
+    surface.play(2);
+    String popUp = "level-screen-bg.png";
+    surface.expectPicture(popUp);
+
+    // Its badges turn every 0.2 s, and the rest stands still.
+    int still = 0;
+    for (int frame = 0; frame < 24; frame++) {
+      Surface.clear();
+      expect(surface.briefFrame(), "the game goes on");
+      if (!Quillobar.frameChanged()) still++;
+      surface.expectPicture(popUp);
+    }
+    expect(still > 12 && still < 24, still + " of 24 frames with nothing new");
+
+    // Each of these is news to the frame that follows, though no time passes.
+    Map<String, Runnable> news = new LinkedHashMap<>();
+    news.put("a surface of the same size", () -> Quillobar.surfaceChanged(360, 640));
+    news.put(
+        "a return from the background",
+        () -> {
+          Quillobar.pause();
+          surface.play(1);
+          expect(!Quillobar.frameChanged(), "nothing new while paused");
+          Quillobar.resume();
+        });
+    news.put("a finger on More games", () -> surface.press(540, 326));
+    news.put("the finger lifted", () -> surface.lift(540, 326));
+    for (Map.Entry<String, Runnable> item : news.entrySet()) {
+      surface.instantFrame();
+      expect(!Quillobar.frameChanged(), "nothing new before " + item.getKey());
+      item.getValue().run();
+      Surface.clear();
+      surface.instantFrame();
+      expect(Quillobar.frameChanged(), "news after " + item.getKey());
+      surface.expectPicture(popUp);
+    }
+
+    surface.press(370, 326); // No: back to the task
+    Surface.clear();
+    surface.instantFrame();
+    expect(Quillobar.frameChanged(), "news after a scene change");
+    surface.expectPicture("bag_view_bg.png");
   }
 
   static void framesFromAThreadWithoutTheContext() throws IOException {

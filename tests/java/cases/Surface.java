@@ -13,6 +13,8 @@ final class Surface {
   static final Path ASSETS = Check.BUILD.resolve("assets");
   /** Long, to spare frames, but short of what the game takes for a stall. */
   private static final long FRAME_NANOS = 200_000_000;
+  /** As a host draws at full speed. */
+  private static final long BRIEF_FRAME_NANOS = 16_666_667;
 
   private int width;
   private int height;
@@ -71,6 +73,15 @@ final class Surface {
     return Quillobar.drawFrame(now += FRAME_NANOS);
   }
 
+  boolean briefFrame() {
+    return Quillobar.drawFrame(now += BRIEF_FRAME_NANOS);
+  }
+
+  /** At the time of the last frame: nothing moves that the host did not move. */
+  boolean instantFrame() {
+    return Quillobar.drawFrame(now);
+  }
+
   void play(double seconds) {
     for (int i = 0; i < seconds * 1e9 / FRAME_NANOS; i++) expect(frame(), "the game goes on");
   }
@@ -83,9 +94,21 @@ final class Surface {
   }
 
   void tap(float x, float y) {
-    Quillobar.touch(Quillobar.TOUCH_BEGAN, 3, x * width / 768, (1024 - y) * height / 1024);
-    Quillobar.touch(Quillobar.TOUCH_ENDED, 3, x * width / 768, (1024 - y) * height / 1024);
+    press(x, y);
+    lift(x, y);
     play(2);
+  }
+
+  void press(float x, float y) {
+    touch(Quillobar.TOUCH_BEGAN, x, y);
+  }
+
+  void lift(float x, float y) {
+    touch(Quillobar.TOUCH_ENDED, x, y);
+  }
+
+  private void touch(int phase, float x, float y) {
+    Quillobar.touch(phase, 3, x * width / 768, (1024 - y) * height / 1024);
   }
 
   void tapPlay() {

@@ -38,6 +38,15 @@ public final class Quillobar {
    */
   public static native boolean drawFrame(long nanoTime);
 
+  /**
+   * Whether the last {@link #drawFrame} has anything new to show. When it has not, what is shown
+   * is right, and the host need not swap the buffers. A frame that draws puts the whole picture on
+   * the surface, new or not, so swapping after it anyway shows the same picture again. A frame that
+   * draws nothing, such as one while paused, has nothing new. After a new surface, a new size or
+   * {@link #resume}, the next frame that draws has.
+   */
+  public static native boolean frameChanged();
+
   /** One of the TOUCH_ phases of a finger, in pixels from the surface's top left. */
   public static native void touch(int phase, int finger, float x, float y);
 
