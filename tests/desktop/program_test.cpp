@@ -122,6 +122,18 @@ TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
   EXPECT_EQ(game->exit_status(), 0);
 }
 
+// The game presents only frames that bring something new, so a window that has lost its pixels
+// must be presented again.
+TEST_F(ProgramTest, ShowsItsPictureAgainOnceUncovered) {
+  start();
+  wait_for_menu();
+  desktop.cover_for_a_moment();
+  expect_soon("the picture again",
+              [&] { return !desktop.is_black_at(VirtualDesktop::kWidth / 2, 100); });
+  game->terminate();
+  EXPECT_EQ(game->exit_status(), 0);
+}
+
 TEST_F(ProgramTest, IsSilentWhileMinimisedAndEndsCleanlyWhenTerminatedThere) {
   const fs::path mix = home.path() / "mix.raw";
   const auto is_silent = [&] {

@@ -40,6 +40,18 @@ bool VirtualDesktop::is_black_at(int x, int y) const {
   return black;
 }
 
+void VirtualDesktop::cover_for_a_moment() const {
+  Display* display = connection_->display.get();
+  const unsigned long black = XBlackPixel(display, XDefaultScreen(display));
+  const Window cover = XCreateSimpleWindow(display, XDefaultRootWindow(display), 0, 0, kWidth,
+                                           kHeight, 0, black, black);
+  XMapRaised(display, cover);
+  XSync(display, False);
+  wait_until("the cover", [this] { return is_black_at(kWidth / 2, kHeight / 2); });
+  XDestroyWindow(display, cover);
+  XSync(display, False);
+}
+
 void VirtualDesktop::ask_to_close(const std::string& window) const {
   Display* display = connection_->display.get();
   XEvent event{.xclient = {}};

@@ -22,6 +22,8 @@ class VirtualDesktop {
   /// Gives its output.
   std::string xdotool(const std::vector<std::string>& arguments) const;
   bool is_black_at(int x, int y) const;
+  /// Puts a black window over everything for a moment, and takes it away again.
+  void cover_for_a_moment() const;
   /// As a window manager does when the close button is clicked.
   void ask_to_close(const std::string& window) const;
 

@@ -81,6 +81,9 @@ void DesktopHost::sleep_until_restored() {
 void DesktopHost::take_events() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) asked_to_quit_ = true;  // also on SIGTERM and SIGINT
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      window_.expose();
+    }
     input_.take(event, window_.letterbox());
   }
   for (const PhoneInput::Report& report : input_.end_frame()) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/stagecraft.h"
 
@@ -148,7 +149,8 @@ bool GameWindow::is_minimised() const {
 
 bool GameWindow::show(const Frame& frame) {
   const Letterbox box = letterbox();
-  const bool whole = redraws_all_ || box.viewport() != last_viewport_;
+  const bool whole =
+      redraws_all_ || std::exchange(exposed_, false) || box.viewport() != last_viewport_;
   if (whole) {
     // The bars around the game too, on a surface that may have been made anew.
     Renderer::clear_surface();

@@ -21,6 +21,9 @@ class GameWindow {
   bool is_minimised() const;
   /// Draws what changed and presents it, and says whether there was anything to present.
   bool show(const engine::Frame& frame);
+  /// What the window showed is gone, as when something that covered it moves away: the next frame
+  /// is presented whole, though nothing in it may have changed.
+  void expose() { exposed_ = true; }
   /// Draws and presents every frame whole, as a window without damage tracking would.
   void set_redraws_all(bool redraws_all) { redraws_all_ = redraws_all; }
 
@@ -42,6 +45,7 @@ class GameWindow {
   EGLBoolean (*swap_with_damage_)(EGLDisplay, EGLSurface, const EGLint*, EGLint);
   engine::Viewport last_viewport_;
   bool redraws_all_ = false;
+  bool exposed_ = true;
 };
 
 }  // namespace quillobar
