@@ -5,18 +5,12 @@
 
 namespace engine {
 
-std::optional<Rect> joined(const std::optional<Rect>& one, const std::optional<Rect>& other) {
-  if (!one || !other) return one ? one : other;
-  return one->joined(*other);
-}
-
 // A pixel can only change where a stamp that is not the same in both frames lies, old or new: the
 // stamps over every other pixel are the same ones, in the same order.
 Damage::Changes Damage::since_last(const Frame& frame) const {
-  Changes changes{.box = std::nullopt,
-                  .was = std::vector<std::optional<std::size_t>>(frame.stamps.size())};
+  Changes changes{.boxes = {}, .was = std::vector<std::optional<std::size_t>>(frame.stamps.size())};
   if (!last_ || last_->window != frame.window) {
-    changes.box = Rect::of(frame.window);
+    changes.boxes.push_back(Rect::of(frame.window));
     return changes;
   }
   const std::span before(last_->stamps);
@@ -27,7 +21,8 @@ Damage::Changes Damage::since_last(const Frame& frame) const {
       if (before[i] == after[i]) {
         changes.was[i] = i;
       } else {
-        changes.box = joined(changes.box, before[i].box().joined(after[i].box()));
+        changes.boxes.push_back(before[i].box());
+        changes.boxes.push_back(after[i].box());
       }
     }
     return changes;
@@ -46,7 +41,7 @@ Damage::Changes Damage::since_last(const Frame& frame) const {
   }
   for (const auto run : {before.subspan(start, before.size() - start - end),
                          after.subspan(start, after.size() - start - end)}) {
-    for (const Stamp& stamp : run) changes.box = joined(changes.box, stamp.box());
+    for (const Stamp& stamp : run) changes.boxes.push_back(stamp.box());
   }
   return changes;
 }

@@ -11,8 +11,8 @@ namespace engine {
 class Damage {
  public:
   struct Changes {
-    /// Outside it the frame looks just as the last one did; nothing if it does everywhere.
-    std::optional<Rect> box;
+    /// Outside them the frame looks just as the last one did; none if it does everywhere.
+    std::vector<Rect> boxes;
     /// For each stamp of the frame that the last one had just so: where it was there.
     std::vector<std::optional<std::size_t>> was;
   };
@@ -28,8 +28,5 @@ class Damage {
   std::optional<Frame> last_;
   std::vector<TexturePtr> held_;
 };
-
-/// The smallest box around both, either of which may be nothing.
-std::optional<Rect> joined(const std::optional<Rect>& one, const std::optional<Rect>& other);
 
 }  // namespace engine

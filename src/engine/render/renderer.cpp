@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -42,6 +44,10 @@ constexpr float kMipmapScale = 0.6;
 constexpr float kSmear = 4;
 /// How many pictures are decoded side by side: each may hold a few megabytes.
 constexpr std::size_t kDecodersAtOnce = 4;
+/// What changed is gathered in squares of so many pixels, into so many boxes at the most: each box
+/// costs draw calls of its own.
+constexpr int kDamageCell = 32;
+constexpr std::size_t kMostDamagedBoxes = 6;
 
 enum class Filter { Nearest, Linear, Mipmapped };
 
@@ -75,11 +81,74 @@ struct Pixels {
   int top = 0;
 
   bool has_area() const { return left < right && bottom < top; }
+  int area() const { return has_area() ? (right - left) * (top - bottom) : 0; }
   Pixels overlap(const Pixels& other) const {
     return {std::max(left, other.left), std::max(bottom, other.bottom),
             std::min(right, other.right), std::min(top, other.top)};
   }
+  Pixels joined(const Pixels& other) const {
+    return {std::min(left, other.left), std::min(bottom, other.bottom),
+            std::max(right, other.right), std::max(top, other.top)};
+  }
 };
+
+/// A few boxes that hold all of these, and not much more.
+std::vector<Pixels> gather(std::span<const Pixels> boxes, const Viewport& target) {
+  const int columns = (target.width + kDamageCell - 1) / kDamageCell;
+  const int rows = (target.height + kDamageCell - 1) / kDamageCell;
+  std::vector<std::uint8_t> damaged(static_cast<std::size_t>(columns) * rows);
+  for (const Pixels& box : boxes) {
+    if (!box.has_area()) continue;
+    for (int row = box.bottom / kDamageCell; row <= (box.top - 1) / kDamageCell; ++row) {
+      for (int column = box.left / kDamageCell; column <= (box.right - 1) / kDamageCell; ++column) {
+        damaged[row * columns + column] = 1;
+      }
+    }
+  }
+
+  // Runs of cells along each row, stacked on the run below when that is as wide.
+  const Pixels whole{0, 0, target.width, target.height};
+  std::vector<Pixels> gathered;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (!damaged[row * columns + column]) continue;
+      const int first = column;
+      while (column < columns && damaged[row * columns + column]) ++column;
+      const Pixels run = Pixels{first * kDamageCell, row * kDamageCell, column * kDamageCell,
+                                (row + 1) * kDamageCell}
+                             .overlap(whole);
+      const auto below = std::ranges::find_if(gathered, [&](const Pixels& box) {
+        return box.top == run.bottom && box.left == run.left && box.right == run.right;
+      });
+      if (below == gathered.end()) {
+        gathered.push_back(run);
+      } else {
+        below->top = run.top;
+      }
+    }
+  }
+
+  // Too many: join the two that grow least by it, until few are left.
+  while (gathered.size() > kMostDamagedBoxes) {
+    std::size_t best_i = 0;
+    std::size_t best_j = 1;
+    int least = std::numeric_limits<int>::max();
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+      for (std::size_t j = i + 1; j < gathered.size(); ++j) {
+        const int growth =
+            gathered[i].joined(gathered[j]).area() - gathered[i].area() - gathered[j].area();
+        if (growth < least) {
+          least = growth;
+          best_i = i;
+          best_j = j;
+        }
+      }
+    }
+    gathered[best_i] = gathered[best_i].joined(gathered[best_j]);
+    gathered.erase(gathered.begin() + static_cast<std::ptrdiff_t>(best_j));
+  }
+  return gathered;
+}
 
 /// A picture of the whole frame that stays as it is, for a surface that cannot be trusted to.
 class OwnBuffer {
@@ -205,18 +274,25 @@ class Renderer::Batcher {
     target_ = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
 
     Drawn drawn{.changed = false, .damage = {viewport.x, viewport.y, 0, 0}};
-    const Damage::Changes changes = damage_.since_last(frame);
-    if (changes.box) {
+    Damage::Changes changes = damage_.since_last(frame);
+    if (!changes.boxes.empty()) {
       upload_new_pictures(frame);
       const Occlusion occlusion = lay_out(frame);
-      const Pixels area = pixels_around(*joined(changes.box, recut(changes.was)));
-      drawn = {area.has_area(),
-               {viewport.x + area.left, viewport.y + area.bottom, area.right - area.left,
-                area.top - area.bottom},
-               0};
-      if (area.has_area()) {
+      recut(changes.was, changes.boxes);
+      std::vector<Pixels> boxes(changes.boxes.size());
+      std::ranges::transform(changes.boxes, boxes.begin(),
+                             [this](const Rect& box) { return pixels_around(box); });
+      const std::vector<Pixels> areas = gather(boxes, target_);
+      if (!areas.empty()) {
+        const Pixels around =
+            std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
+                            [](const Pixels& all, const Pixels& area) { return all.joined(area); });
+        drawn = {true,
+                 {viewport.x + around.left, viewport.y + around.bottom, around.right - around.left,
+                  around.top - around.bottom},
+                 0};
         if (own_buffer_) own_buffer_->bind();
-        drawn.draw_calls = draw_within(area, occlusion);
+        drawn.draw_calls = draw_within(areas, occlusion);
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
       }
       damage_.remember(frame);
@@ -240,13 +316,13 @@ class Renderer::Batcher {
     return occlusion;
   }
 
-  /// Where a stamp that is as it was is cut into other pieces than before. Filtering gives the same
-  /// pixel a slightly different shade in another piece, so those are drawn again too.
-  std::optional<Rect> recut(const std::vector<std::optional<std::size_t>>& was) const {
-    std::optional<Rect> box;
-    const auto add_missing = [&box](const std::vector<Rect>& pieces, const std::vector<Rect>& in) {
+  /// Adds where a stamp that is as it was is cut into other pieces than before. Filtering gives the
+  /// same pixel a slightly different shade in another piece, so those are drawn again too.
+  void recut(const std::vector<std::optional<std::size_t>>& was, std::vector<Rect>& boxes) const {
+    const auto add_missing = [&boxes](const std::vector<Rect>& pieces,
+                                      const std::vector<Rect>& in) {
       for (const Rect& piece : pieces) {
-        if (std::ranges::find(in, piece) == in.end()) box = joined(box, piece);
+        if (std::ranges::find(in, piece) == in.end()) boxes.push_back(piece);
       }
     };
     for (std::size_t i = 0; i < was.size(); ++i) {
@@ -254,28 +330,29 @@ class Renderer::Batcher {
       add_missing(pieces_[i], last_pieces_[*was[i]]);
       add_missing(last_pieces_[*was[i]], pieces_[i]);
     }
-    return box;
   }
 
-  /// Draws what of the frame lies in the area, over what is there.
-  int draw_within(const Pixels& area, const Occlusion& occlusion) {
+  /// Draws what of the frame lies in the areas, over what is there.
+  int draw_within(std::span<const Pixels> areas, const Occlusion& occlusion) {
     prepare_context();
-    if (!occlusion.hides(window_box(area))) {
-      scissor(area);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    GLint first = 0;
     int draw_calls = 0;
-    std::for_each(batches_.rbegin(), batches_.rend(), [&](const Batch& batch) {
-      const Pixels part =
-          pixels_around(batch.bounds).overlap(area).overlap(pixels_of(batch.state.clip));
-      if (part.has_area()) {
-        apply(batch.state, part);
-        glDrawArrays(GL_TRIANGLES, first, batch.count);
-        ++draw_calls;
+    for (const Pixels& area : areas) {
+      if (!occlusion.hides(window_box(area))) {
+        scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
       }
-      first += batch.count;
-    });
+      GLint first = 0;
+      std::for_each(batches_.rbegin(), batches_.rend(), [&](const Batch& batch) {
+        const Pixels part =
+            pixels_around(batch.bounds).overlap(area).overlap(pixels_of(batch.state.clip));
+        if (part.has_area()) {
+          apply(batch.state, part);
+          glDrawArrays(GL_TRIANGLES, first, batch.count);
+          ++draw_calls;
+        }
+        first += batch.count;
+      });
+    }
     glDisable(GL_SCISSOR_TEST);
     return draw_calls;
   }
