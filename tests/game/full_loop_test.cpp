@@ -1,6 +1,7 @@
 #include "app/shared_state.h"
 #include "app/stagecraft.h"
 #include "support/play_through.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
@@ -24,18 +25,6 @@ TEST(WholeGame, FromTheSplashThroughAllEightLevelsAndIntoTheFirstAgain) {
   EXPECT_THAT(LevelValue, ElementsAre(0, 2, 1, 1, 1, 1, 1, 1, 1));
   EXPECT_THAT(child.names_of(Event::Kind::Scene), Contains("baby_view"));
   EXPECT_THAT(child.names_of(Event::Kind::Missing), IsEmpty());
-}
-
-/// Drags a carousel that passes through `grip` until the level's picture is there, and taps it.
-void pick_from_carousel(Child& child, int level, Vec2 grip) {
-  const std::string picture = numbered("Level_Screen_%d.png", level);
-  for (int drags = 0; drags < 20 && Child::centre_of(picture).x > grip.x + 200; ++drags) {
-    child.down(grip + Vec2{100, 0});
-    child.slide_to(grip - Vec2{100, 0});
-    child.wait(0.2s);
-    child.up();
-  }
-  child.tap(picture);
 }
 
 TEST(WholeGame, EveryLevelIsReachedFromTheListAndFromBothCarousels) {

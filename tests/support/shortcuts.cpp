@@ -1,8 +1,20 @@
 #include "support/shortcuts.h"
 
+#include "app/stagecraft.h"
 #include "support/autoplay.h"
 
 namespace quillobar {
+
+void pick_from_carousel(Child& child, int level, Vec2 grip) {
+  const std::string picture = numbered("Level_Screen_%d.png", level);
+  for (int drags = 0; drags < 20 && Child::centre_of(picture).x > grip.x + 200; ++drags) {
+    child.down(grip + Vec2{100, 0});
+    child.slide_to(grip - Vec2{100, 0});
+    child.wait(0.2s);
+    child.up();
+  }
+  child.tap(picture);
+}
 
 void hang_up_without_dialling(Child& child) {
   constexpr Vec2 kCallKey{409, 468};

@@ -6,6 +6,10 @@
 // a menu.
 namespace quillobar {
 
+/// On the pause screen or the quit pop-up: drags the carousel that passes through `grip` until the
+/// level's picture is there, and taps it.
+void pick_from_carousel(Child& child, int level, Vec2 grip);
+
 /// Level 1: ends the call with four presses of the call key, so that the packing comes next.
 void hang_up_without_dialling(Child& child);
 

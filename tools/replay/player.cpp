@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "app/game_application.h"
@@ -75,19 +76,38 @@ Drawn Player::draw(Surface surface) {
   if (!context_)
     context_.emplace(options_.width, options_.height, application_.context_attributes());
   if (!renderer_) renderer_.emplace();
-  const Drawn drawn = renderer_->draw(engine_.frame(), viewport(), surface);
+  const Drawn drawn = renderer_->draw(engine_.frame(), viewport_, surface);
   Renderer::finish();
   return drawn;
 }
 
-int Player::draw_whole() {
+int Player::draw_whole(Surface surface) {
   if (renderer_) renderer_->redraw_all();
-  return draw().draw_calls;
+  return draw(surface).draw_calls;
 }
 
 Image Player::screenshot() {
   draw();
-  return Renderer::read_pixels(viewport());
+  return Renderer::read_pixels(viewport_);
+}
+
+void Player::set_viewport(const Viewport& viewport) {
+  if (viewport.x < 0 || viewport.y < 0 || viewport.width <= 0 || viewport.height <= 0 ||
+      viewport.x + viewport.width > options_.width ||
+      viewport.y + viewport.height > options_.height) {
+    throw std::invalid_argument("the viewport does not fit on the surface");
+  }
+  viewport_ = viewport;
+  window().set_pixels({static_cast<float>(viewport.width), static_cast<float>(viewport.height)});
+}
+
+void Player::lose_context() {
+  if (!context_) return;
+  // As a host that is handed a new surface: the old context is gone before the renderer can
+  // delete its objects, and the renderer goes once the new one is current.
+  context_.reset();
+  context_.emplace(options_.width, options_.height, application_.context_attributes());
+  renderer_.reset();
 }
 
 void Player::record(Event::Kind kind, std::string name, bool loop) {

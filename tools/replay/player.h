@@ -78,8 +78,15 @@ class Player : private Observer, private HostPort {
   /// first use opens OpenGL, and throws std::runtime_error if it cannot.
   Drawn draw(Surface surface = Surface::Kept);
   /// Draws all of the frame afresh, to the end, and answers the number of draw calls.
-  int draw_whole();
+  int draw_whole(Surface surface = Surface::Kept);
   Image screenshot();
+  /// Where frames are drawn, inside the surface of the size in the options. A new one is as a
+  /// resized window letterboxes them: the rest of the surface keeps whatever it holds.
+  const Viewport& viewport() const { return viewport_; }
+  void set_viewport(const Viewport& viewport);
+  /// Destroys the OpenGL context, and the renderer with it, as when a host loses its surface. The
+  /// next draw opens them anew.
+  void lose_context();
 
  private:
   void run_frame();
@@ -93,8 +100,6 @@ class Player : private Observer, private HostPort {
   void game_ended() override { record(Event::Kind::End, ""); }
   std::string call(const HostMethod& method, std::span<const int> arguments) override;
 
-  Viewport viewport() const { return {0, 0, options_.width, options_.height}; }
-
   PlayerOptions options_;
   std::int64_t frames_ = 0;
   std::int64_t frames_ahead_ = 0;
@@ -102,6 +107,7 @@ class Player : private Observer, private HostPort {
   Application& application_;
   std::unique_ptr<AudioDevice> audio_device_ = options_.open_audio();
   Engine engine_;
+  Viewport viewport_{0, 0, options_.width, options_.height};
   std::optional<OffscreenContext> context_;
   std::optional<Renderer> renderer_;
 };
