@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/render/image_io.h"
+#include "support/catalogues.h"
 #include "support/play_through.h"
 #include "support/shortcuts.h"
 
@@ -38,14 +39,13 @@ class Guard {
     EXPECT_EQ(differences_, 0) << "of " << checks_ << " checks";
   }
 
-  /// Compares what the frames drawn so far left on the surface with the last one drawn whole. The
+  /// Compares what the frames drawn so far left on the surface with the last one drawn whole,
+  /// apart, so that what is left over from one frame to the next can add up until the end. The
   /// nodes must be as they were drawn: no touch since the last frame.
   void check(const std::string& moment) {
     ++checks_;
     const Image drawn = Renderer::read_pixels(child_.viewport());
-    spoil_surface();
-    child_.draw_whole(surface_);
-    const Image whole = Renderer::read_pixels(child_.viewport());
+    const Image whole = child_.drawn_whole_apart(surface_);
     if (drawn.bytes == whole.bytes || ++differences_ > 1) return;
 
     const auto pixel =
@@ -228,6 +228,27 @@ TEST_P(RedrawOn, AContextLostMidLevel) {
   }
 }
 
+// Each item worn changes what covers the baby, and so how the pictures under it are cut up.
+TEST_P(RedrawOn, EveryItemOfTheDressUpWornInTurn) {
+  constexpr std::array kTabs{Vec2{80, 417}, Vec2{74, 580}, Vec2{74, 715}};
+  constexpr std::array kSlots{Vec2{688, 725}, Vec2{688, 615}, Vec2{688, 501}, Vec2{688, 390}};
+  reach_dress_up(child);
+  for (const Vec2 tab : kTabs) {
+    child.tap(tab);
+    child.wait(1.2s);
+    for (int item = 1; item <= 8; ++item) {
+      if (item == 5) {
+        child.tap("arrow_down.png");
+        child.wait(1.2s);
+      }
+      child.tap(kSlots[(item - 1) % 4]);
+      child.wait(2.2s);
+      guard.check_next("with item " + std::to_string(item) + " worn");
+      child.wait(Player::kFrame);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, RedrawOn, testing::Values(Surface::Kept, Surface::Unknown),
                          testing::PrintToStringParamName());
 
@@ -273,8 +294,9 @@ TEST(Redraw, AtRestNothingIsDrawnWhereNothingMovesAndLittleWhereLittleDoes) {
     child.wait(4s);
     child.after_frame = nullptr;
     EXPECT_GE(longest_still, still_frames);
-    // What moves takes 140 x 112 pixels, or 340 x 53: less than a fortieth of the surface.
-    EXPECT_LE(largest_damage, 768 * 1024 / 40);
+    // What moves takes 140 x 112 pixels, or 340 x 53, in squares of 32 pixels: less than a
+    // twentieth of the surface.
+    EXPECT_LE(largest_damage, 768 * 1024 / 20);
   }
 }
 

@@ -44,8 +44,31 @@ OffscreenContext::OffscreenContext(int width, int height,
   }
 }
 
+void OffscreenContext::on_second_surface(const std::function<void()>& draw) {
+  EGLSurface first = eglGetCurrentSurface(EGL_DRAW);
+  EGLContext context = eglGetCurrentContext();
+  if (!second_surface_) {
+    EGLint id = 0;
+    EGLint width = 0;
+    EGLint height = 0;
+    eglQuerySurface(display_, first, EGL_CONFIG_ID, &id);
+    eglQuerySurface(display_, first, EGL_WIDTH, &width);
+    eglQuerySurface(display_, first, EGL_HEIGHT, &height);
+    const std::array same{EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint found = 0;
+    eglChooseConfig(display_, same.data(), &config, 1, &found);
+    const std::array size{EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    second_surface_ = eglCreatePbufferSurface(display_, config, size.data());
+  }
+  eglMakeCurrent(display_, second_surface_, second_surface_, context);
+  draw();
+  eglMakeCurrent(display_, first, first, context);
+}
+
 // The display stays open for the next context: closing it would unload the whole driver.
 OffscreenContext::~OffscreenContext() {
+  if (second_surface_) eglDestroySurface(display_, second_surface_);
   eglDestroySurface(display_, eglGetCurrentSurface(EGL_DRAW));
   eglDestroyContext(display_, eglGetCurrentContext());
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

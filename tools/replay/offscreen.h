@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/application.h"
 
 namespace quillobar {
@@ -13,8 +15,13 @@ class OffscreenContext {
   OffscreenContext& operator=(const OffscreenContext&) = delete;
   ~OffscreenContext();
 
+  /// Runs `draw` with a second surface of the same kind and size current, made on first use, and
+  /// then makes the first one current again.
+  void on_second_surface(const std::function<void()>& draw);
+
  private:
   void* display_;
+  void* second_surface_ = nullptr;
 };
 
 }  // namespace quillobar

@@ -91,6 +91,19 @@ Image Player::screenshot() {
   return Renderer::read_pixels(viewport_);
 }
 
+Image Player::drawn_whole_apart(Surface surface) {
+  if (!context_)
+    context_.emplace(options_.width, options_.height, application_.context_attributes());
+  Image image;
+  context_->on_second_surface([&] {
+    if (!renderer_apart_) renderer_apart_.emplace();
+    renderer_apart_->redraw_all();
+    renderer_apart_->draw(engine_.frame(), viewport_, surface);
+    image = Renderer::read_pixels(viewport_);
+  });
+  return image;
+}
+
 void Player::set_viewport(const Viewport& viewport) {
   if (viewport.x < 0 || viewport.y < 0 || viewport.width <= 0 || viewport.height <= 0 ||
       viewport.x + viewport.width > options_.width ||
@@ -108,6 +121,7 @@ void Player::lose_context() {
   context_.reset();
   context_.emplace(options_.width, options_.height, application_.context_attributes());
   renderer_.reset();
+  renderer_apart_.reset();
 }
 
 void Player::record(Event::Kind kind, std::string name, bool loop) {

@@ -80,6 +80,10 @@ class Player : private Observer, private HostPort {
   /// Draws all of the frame afresh, to the end, and answers the number of draw calls.
   int draw_whole(Surface surface = Surface::Kept);
   Image screenshot();
+  /// What drawing all of the frame afresh gives, drawn apart: the surface, and what is remembered
+  /// of the frames drawn on it, stay as they are. A surface that is not kept is drawn on by way of
+  /// a buffer of the renderer's own, whose shades may differ by a hair from the surface's own.
+  Image drawn_whole_apart(Surface surface = Surface::Kept);
   /// Where frames are drawn, inside the surface of the size in the options. A new one is as a
   /// resized window letterboxes them: the rest of the surface keeps whatever it holds.
   const Viewport& viewport() const { return viewport_; }
@@ -110,6 +114,7 @@ class Player : private Observer, private HostPort {
   Viewport viewport_{0, 0, options_.width, options_.height};
   std::optional<OffscreenContext> context_;
   std::optional<Renderer> renderer_;
+  std::optional<Renderer> renderer_apart_;
 };
 
 }  // namespace quillobar
