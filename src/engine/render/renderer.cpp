@@ -258,45 +258,15 @@ class Renderer::Batcher {
 
   Drawn draw(const Frame& frame, const Viewport& viewport, Surface surface) {
     std::erase_if(uploads_, [](const auto& entry) { return entry.first.expired(); });
-    if (viewport != viewport_ || surface != surface_) damage_.forget();
-    window_ = frame.window;
-    viewport_ = viewport;
-    surface_ = surface;
-
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    if (surface == Surface::Unknown && !(own_buffer_ && own_buffer_->fits(viewport))) {
-      own_buffer_.emplace(viewport.width, viewport.height);
-      damage_.forget();
-    }
-    if (surface == Surface::Kept) own_buffer_.reset();
-    // Pixels go to the viewport of the surface, or to all of the renderer's own buffer.
-    target_ = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
+    aim_at(viewport, surface);
+    window_ = frame.window;
 
     Drawn drawn{.changed = false, .damage = {viewport.x, viewport.y, 0, 0}};
-    Damage::Changes changes = damage_.since_last(frame);
-    if (!changes.boxes.empty()) {
-      upload_new_pictures(frame);
-      const Occlusion occlusion = lay_out(frame);
-      recut(changes.was, changes.boxes);
-      std::vector<Pixels> boxes(changes.boxes.size());
-      std::ranges::transform(changes.boxes, boxes.begin(),
-                             [this](const Rect& box) { return pixels_around(box); });
-      const std::vector<Pixels> areas = gather(boxes, target_);
-      if (!areas.empty()) {
-        const Pixels around =
-            std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
-                            [](const Pixels& all, const Pixels& area) { return all.joined(area); });
-        drawn = {true,
-                 {viewport.x + around.left, viewport.y + around.bottom, around.right - around.left,
-                  around.top - around.bottom},
-                 0};
-        if (own_buffer_) own_buffer_->bind();
-        drawn.draw_calls = draw_within(areas, occlusion);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-      }
-      damage_.remember(frame);
-      last_pieces_ = std::move(pieces_);
+    if (Damage::Changes changes = damage_.since_last(frame); !changes.boxes.empty()) {
+      drawn = draw_changes(frame, changes);
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
     if (own_buffer_) own_buffer_->copy_to(static_cast<GLuint>(bound), viewport);
     return drawn;
@@ -305,6 +275,45 @@ class Renderer::Batcher {
   void redraw_all() { damage_.forget(); }
 
  private:
+  /// Where the pixels go: the viewport of the surface, or all of the renderer's own buffer.
+  /// Anything new about it makes the next frame whole.
+  void aim_at(const Viewport& viewport, Surface surface) {
+    if (viewport != viewport_ || surface != surface_) damage_.forget();
+    viewport_ = viewport;
+    surface_ = surface;
+    if (surface == Surface::Kept) {
+      own_buffer_.reset();
+    } else if (!own_buffer_ || !own_buffer_->fits(viewport)) {
+      own_buffer_.emplace(viewport.width, viewport.height);
+      damage_.forget();
+    }
+    target_ = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
+  }
+
+  /// Draws the areas where the frame may differ from the last one, and says where they lie.
+  Drawn draw_changes(const Frame& frame, Damage::Changes& changes) {
+    upload_new_pictures(frame);
+    const Occlusion occlusion = lay_out(frame);
+    recut(changes.was, changes.boxes);
+    damage_.remember(frame);
+    last_pieces_ = std::move(pieces_);
+
+    std::vector<Pixels> boxes(changes.boxes.size());
+    std::ranges::transform(changes.boxes, boxes.begin(),
+                           [this](const Rect& box) { return pixels_around(box); });
+    const std::vector<Pixels> areas = gather(boxes, target_);
+    if (areas.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
+
+    const Pixels around =
+        std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
+                        [](const Pixels& all, const Pixels& area) { return all.joined(area); });
+    if (own_buffer_) own_buffer_->bind();
+    return {.changed = true,
+            .damage = {viewport_.x + around.left, viewport_.y + around.bottom,
+                       around.right - around.left, around.top - around.bottom},
+            .draw_calls = draw_within(areas, occlusion)};
+  }
+
   /// Works out what of each stamp is seen, from the front, as vertices and batches.
   Occlusion lay_out(const Frame& frame) {
     vertices_.clear();
