@@ -10,9 +10,11 @@
 
 #include "activities/common/activity.h"
 #include "activities/newborn/baby_care/baby_view.h"
+#include "app/game_application.h"
 #include "app/shared_state.h"
 #include "engine/services/files.h"
 #include "floor.h"
+#include "hosts/desktop/desktop_host.h"
 #include "measure.h"
 #include "shell/completion_panel.h"
 #include "shell/level_list.h"
@@ -31,18 +33,21 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kTaskComplete = "task-complete view";
 constexpr const char* kLevelComplete = "level-complete view";
 
-/// How long a screen is left alone before it is at rest; a view also waits for its button.
-constexpr Seconds kSettling = 3s;
-/// Of each screen at rest: the frames drawn, and how many times each is timed.
-constexpr int kFramesAtRest = 180;
-constexpr int kTimingsAtRest = 5;
-/// Of the frames met in play, every so many is timed, so many times, and again if it sets a record.
-constexpr int kFramesBetweenTimings = 30;
+/// A frame is timed so many times at first, and so many more if it may be the dearest.
 constexpr int kFirstTimings = 3;
-constexpr int kRecordTimings = 15;
+constexpr int kRecordTimings = 21;
+/// Of each screen at rest, the frames that are drawn, and of those the dearest that are timed
+/// again.
+constexpr int kFramesAtRest = 180;
+constexpr std::size_t kDearestAtRest = 4;
+/// Of the frames met in play, every so many is timed.
+constexpr int kFramesBetweenTimings = 30;
+/// The processor time at rest is taken over so many turns of a few frames each.
+constexpr int kCpuTurns = 80;
+constexpr auto kCpuTurn = 50ms;
 /// Processes and scenes started afresh, and loops played, for a median.
-constexpr int kLaunches = 5;
-constexpr int kOpenings = 5;
+constexpr int kLaunches = 9;
+constexpr int kOpenings = 7;
 constexpr int kLoopsTimed = 5;
 
 /// What a screen costs. Drawing is in floors, the rest as named.
@@ -53,6 +58,8 @@ struct Row {
   double whole = 0;     // a frame at rest drawn whole, as every frame was before
   double worst = 0;     // the dearest frame met in play, drawn whole
   bool moves = false;   // at rest, as far as the screen shows
+  double cpu = 0;       // ms of processor time a second, at rest, in the desktop game
+  double cpu_redrawing_all = 0;
 };
 
 /// A screen as the benchmark brings it up: a scene made afresh, or a view called up in the first
@@ -64,6 +71,9 @@ struct Screen {
   /// The button that the view grows in with.
   std::string_view button = {};
   const char* view = nullptr;
+  /// How long it is left alone before it is at rest; a view also waits for its button. The splash
+  /// and the loading screen move on by themselves after a few seconds.
+  Seconds settling = 3s;
 };
 
 Activity& activity() { return dynamic_cast<Activity&>(*stage().top()->children().front()); }
@@ -83,11 +93,12 @@ void put_hint_away() {
 
 std::vector<Screen> every_screen() {
   std::vector<Screen> screens;
-  for (const auto create : {VexmoLoading_Screen::createScene, main_screen::createScene,
-                            LevelScreen_New::createScene, Setting_screen::createScene,
-                            Exit_PopUp_Ad_View_New::scene, Loading_screen_new::createScene}) {
+  screens.push_back({.create = VexmoLoading_Screen::createScene, .settling = 2s});
+  for (const auto create : {main_screen::createScene, LevelScreen_New::createScene,
+                            Setting_screen::createScene, Exit_PopUp_Ad_View_New::scene}) {
     screens.push_back({create});
   }
+  screens.push_back({.create = Loading_screen_new::createScene, .settling = 2s});
   for (int level = 1; level <= MaxLevel; ++level) {
     screens.push_back({[level] { return createLevelScene(level); }});
     if (level == 4) screens.push_back({baby_view::createScene});
@@ -114,7 +125,7 @@ void bring_to_rest(const Screen& screen, const std::function<void(Seconds)>& wai
   stage().replace(screen.create());
   wait(Player::kFrame);
   screen.then();
-  wait(kSettling);
+  wait(screen.settling);
   const auto has_grown_in = [&screen] {
     const auto buttons = Child::sprites(screen.button);
     return !buttons.empty() && buttons.front()->scale().x == 1 && Child::sees(*buttons.front());
@@ -130,6 +141,14 @@ PlayerOptions desktop_options() {
   PlayerOptions options = usual_options();
   options.answers.erase("MoreCall(4)");
   options.open_audio = open_sound_device;
+  return options;
+}
+
+/// The same, but sounds end as soon as they start, so that play does not wait on the clock of a
+/// sound card: every run draws the same frames.
+PlayerOptions timed_options() {
+  PlayerOptions options = desktop_options();
+  options.open_audio = open_silent_device;
   return options;
 }
 
@@ -163,14 +182,17 @@ void play_one_loop(
   child.forget_events();
 }
 
+/// Game time against the processor time that it took, which other work on the machine does not
+/// lengthen as it does the time on the clock.
 double times_real_time() {
   std::vector<double> speeds(kLoopsTimed);
   std::ranges::generate(speeds, [] {
     Child child(desktop_options());
     child.open_level(1);
     const Seconds start = child.time();
-    const double spent = milliseconds_of([&] { play_one_loop(child); });
-    return (child.time() - start) / 1ms / spent;
+    const double cpu = cpu_milliseconds();
+    play_one_loop(child);
+    return (child.time() - start) / 1ms / (cpu_milliseconds() - cpu);
   });
   return median(speeds);
 }
@@ -282,27 +304,47 @@ double in_floors(const Floor& floor, int timings, const std::function<double()>&
   return median(ratios);
 }
 
+/// A frame at rest after the one before it, and how much it seemed to cost at first.
+struct Step {
+  HeldFrame before;
+  HeldFrame frame;
+  double cost;
+};
+
 void time_rest(Child& child, const Floor& floor, Redrawer& redrawer, Row& row) {
   HeldFrame before(child.engine().frame());
   row.whole = in_floors(floor, kRecordTimings, [&] { return redrawer.draw_whole(before.frame); });
   const std::string scene = Child::scene_name();
+  // Drawing the frame before takes the renderer back to where it was, and is not timed.
+  const auto timing = [&redrawer](const HeldFrame& first, const HeldFrame& second,
+                                  Drawn* drawn = nullptr) {
+    return [&, drawn] {
+      redrawer.draw(first.frame);
+      return redrawer.draw(second.frame, drawn);
+    };
+  };
+  std::vector<Step> dearest;
   for (int frame = 0; frame < kFramesAtRest; ++frame) {
     child.wait(Player::kFrame);
     HeldFrame next(child.engine().frame());
     Drawn drawn;
-    // Drawing the frame before takes the renderer back to where it was, and is not timed.
-    row.at_rest = std::max(row.at_rest, in_floors(floor, kTimingsAtRest, [&] {
-                             redrawer.draw(before.frame);
-                             return redrawer.draw(next.frame, &drawn);
-                           }));
+    const double cost = in_floors(floor, kFirstTimings, timing(before, next, &drawn));
     row.moves |= drawn.changed;
+    dearest.push_back({before, next, cost});
+    std::ranges::sort(dearest, std::greater{}, &Step::cost);
+    if (dearest.size() > kDearestAtRest) dearest.pop_back();
     before = std::move(next);
   }
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
+  // Those that seemed dearest are timed again, many times, so that no hiccup can make one so.
+  for (const Step& step : dearest) {
+    row.at_rest =
+        std::max(row.at_rest, in_floors(floor, kRecordTimings, timing(step.before, step.frame)));
+  }
 }
 
 void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
-  Child child(desktop_options());
+  Child child(timed_options());
   child.draw();  // opens OpenGL
   const Floor floor;
   Redrawer redrawer;
@@ -328,7 +370,7 @@ void time_frame(Child& child, const Floor& floor, Redrawer& redrawer, std::vecto
 }
 
 void time_frames_in_play(std::vector<Row>& rows) {
-  Child child(desktop_options());
+  Child child(timed_options());
   child.draw();  // opens OpenGL
   const Floor floor;
   Redrawer redrawer;
@@ -343,6 +385,34 @@ void time_frames_in_play(std::vector<Row>& rows) {
   child.wait(1s);
   child.tap("Exit_No_New.png");
   play_one_loop(child);
+}
+
+/// The desktop game in its window, at rest on each screen. Gives the window's size.
+Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
+  DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}});
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    bring_to_rest(screens[i],
+                  [&](Seconds time) { host.run_for(std::chrono::round<Clock::duration>(time)); });
+    const std::string scene = Child::scene_name();
+    // Drawing what changed and redrawing all take short turns, so that both see the same share of
+    // whatever comes and goes on the screen.
+    std::array<double, 2> cpu{};
+    std::array<double, 2> seconds{};
+    for (int turn = 0; turn < kCpuTurns; ++turn) {
+      const bool redraws_all = turn % 2 == 1;
+      host.set_redraws_all(redraws_all);
+      const double start_cpu = cpu_milliseconds();
+      const Clock::time_point start = Clock::now();
+      host.run_for(kCpuTurn);
+      cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
+      seconds.at(redraws_all) += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    host.set_redraws_all(false);
+    if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
+    rows[i].cpu = cpu[0] / seconds[0];
+    rows[i].cpu_redrawing_all = cpu[1] / seconds[1];
+  }
+  return window().pixels();
 }
 
 double shipped_megabytes() {
@@ -375,6 +445,9 @@ void report(const char* step) {
                step);
 }
 
+/// In percent.
+double share(const Row& row) { return 100 * row.cpu / row.cpu_redrawing_all; }
+
 void run_benchmark() {
   report("memory over twenty loops");
   const Memory memory = memory_over_twenty_loops();  // first, while the peak is its own
@@ -389,22 +462,38 @@ void run_benchmark() {
   time_every_rest(screens, rows);
   report("frames in play");
   time_frames_in_play(rows);
+  report("the desktop game at rest");
+  const Size window = time_cpu_at_rest(screens, rows);
   report("done");
 
-  std::printf("The bare OpenGL process holds %.0f MB.\n\n", bare);
+  std::printf(
+      "The bare OpenGL process holds %.0f MB. The desktop game's window had %.0f x %.0f "
+      "pixels.\n\n",
+      bare, window.x, window.y);
   std::printf(
       "| screen | moves at rest | at rest (floors) | whole (floors) | worst (floors) | "
-      "opening (ms) |\n|---|---|--:|--:|--:|--:|\n");
+      "opening (ms) | CPU at rest (ms/s) | redrawing all (ms/s) | share |\n"
+      "|---|---|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Row& row : rows) {
     std::cout << "| " << row.screen << " | " << (row.moves ? "yes" : "no") << " | "
               << cell(row.at_rest, 2) << " | " << cell(row.whole) << " | " << cell(row.worst)
-              << " | " << cell(row.opening) << " |\n";
+              << " | " << cell(row.opening) << " | " << cell(row.cpu) << " | "
+              << cell(row.cpu_redrawing_all) << " | " << cell(share(row)) << " % |\n";
   }
 
   const auto most = [&](double Row::*column) { return std::ranges::max(rows, {}, column).*column; };
+  double largest_share = 0;
+  double largest_still_share = 0;
+  for (const Row& row : rows) {
+    largest_share = std::max(largest_share, share(row));
+    if (!row.moves) largest_still_share = std::max(largest_still_share, share(row));
+  }
   std::printf("\n| what | measured | goal | |\n|---|--:|--:|---|\n");
   print_goal("a frame of any screen at rest", most(&Row::at_rest), "floors", 2);
   print_goal("the worst frame", most(&Row::worst), "floors", 6);
+  print_goal("CPU at rest, against redrawing all", largest_share, "%", 50);
+  print_goal("CPU at rest where nothing moves, against redrawing all", largest_still_share, "%",
+             10);
   print_goal("logic without drawing", speed, "x real time", 200, false);
   print_goal("opening any screen", most(&Row::opening), "ms", 100);
   print_goal("launch to the first frame", launch, "ms", 500);
