@@ -20,9 +20,11 @@ test:
 	cmake --build --preset tsan
 	ctest --preset tsan
 
+# The desktop game is timed in a window: on a virtual display when there is no other.
 bench: all
+	@tools/setup.sh tools/packages/bench.txt
 	cmake --build --preset release --target benchmark
-	build/benchmark
+	$(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x1024x24") build/benchmark
 
 sounds:
 	@tools/setup.sh art/sounds/packages.txt

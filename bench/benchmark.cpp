@@ -1,14 +1,22 @@
-// Plays the whole game and prints what it costs, as Markdown. Run it on an idle machine.
-#include <malloc.h>
-
+// Plays the whole game and prints what it costs, as Markdown. Run it on an idle machine, with a
+// display: `make bench` gives it a virtual one where there is none.
+//
+// Drawing is timed against the floor, drawn in this process just before each timing, so that what
+// else the machine does at that moment weighs on both alike; each figure is the median of such
+// ratios.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 
+#include "activities/common/activity.h"
 #include "activities/newborn/baby_care/baby_view.h"
+#include "app/game_application.h"
 #include "app/shared_state.h"
 #include "engine/services/files.h"
+#include "floor.h"
+#include "hosts/desktop/desktop_host.h"
 #include "measure.h"
+#include "shell/completion_panel.h"
 #include "shell/level_list.h"
 #include "shell/level_map.h"
 #include "shell/loading_screen.h"
@@ -20,22 +28,127 @@
 
 namespace quillobar {
 namespace {
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* kTaskComplete = "task-complete view";
 constexpr const char* kLevelComplete = "level-complete view";
 
-/// In milliseconds.
+/// A frame is timed so many times at first, and so many more if it may be the dearest.
+constexpr int kFirstTimings = 3;
+constexpr int kRecordTimings = 21;
+/// Of each screen at rest, the frames that are drawn, and of those the dearest that are timed
+/// again.
+constexpr int kFramesAtRest = 180;
+constexpr std::size_t kDearestAtRest = 4;
+/// Of the frames met in play, every so many is timed.
+constexpr int kFramesBetweenTimings = 30;
+/// The processor time at rest is taken over so many turns of a few frames each.
+constexpr int kCpuTurns = 80;
+constexpr auto kCpuTurn = 50ms;
+/// Processes and scenes started afresh, and loops played, for a median.
+constexpr int kLaunches = 9;
+constexpr int kOpenings = 7;
+constexpr int kLoopsTimed = 5;
+
+/// What a screen costs. Drawing is in floors, the rest as named.
 struct Row {
   std::string screen;
-  double opening = 0;  // building it and its first frame, with nothing cached
-  double at_rest = 0;  // its dearest frame without particles
-  double worst = 0;
+  double opening = -1;  // ms to build it and draw its first frame, with nothing cached
+  double at_rest = 0;   // its dearest frame at rest, drawn where it changed
+  double whole = 0;     // a frame at rest drawn whole, as every frame was before
+  double worst = 0;     // the dearest frame met in play, drawn whole
+  bool moves = false;   // at rest, as far as the screen shows
+  double cpu = 0;       // ms of processor time a second, at rest, in the desktop game
+  double cpu_redrawing_all = 0;
 };
+
+/// A screen as the benchmark brings it up: a scene made afresh, or a view called up in the first
+/// level as the end of a task or of the level calls it up.
+struct Screen {
+  std::function<ScenePtr()> create;
+  /// Run on its first frame.
+  std::function<void()> then = [] {};
+  /// The button that the view grows in with.
+  std::string_view button = {};
+  const char* view = nullptr;
+  /// How long it is left alone before it is at rest; a view also waits for its button. The splash
+  /// and the loading screen move on by themselves after a few seconds.
+  Seconds settling = 3s;
+};
+
+Activity& activity() { return dynamic_cast<Activity&>(*stage().top()->children().front()); }
+
+coin_panal& panel() {
+  for (const auto& node : activity().children()) {
+    if (auto* panel = dynamic_cast<coin_panal*>(node.get())) return *panel;
+  }
+  throw std::runtime_error("the activity has no completion panel");
+}
+
+/// As when the task just done has put its hint away.
+void put_hint_away() {
+  activity().cancel_pending_hint();
+  activity().hide_hint();
+}
+
+std::vector<Screen> every_screen() {
+  std::vector<Screen> screens;
+  screens.push_back({.create = VexmoLoading_Screen::createScene, .settling = 2s});
+  for (const auto create : {main_screen::createScene, LevelScreen_New::createScene,
+                            Setting_screen::createScene, Exit_PopUp_Ad_View_New::scene}) {
+    screens.push_back({create});
+  }
+  screens.push_back({.create = Loading_screen_new::createScene, .settling = 2s});
+  for (int level = 1; level <= MaxLevel; ++level) {
+    screens.push_back({[level] { return createLevelScene(level); }});
+    if (level == 4) screens.push_back({baby_view::createScene});
+  }
+  const auto first_level = [] { return createLevelScene(1); };
+  screens.push_back({first_level,
+                     [] {
+                       put_hint_away();
+                       NativeADTimeCount = Firebase_NativeADTimeCount;  // an advertisement is due
+                       panel().NativeCall([] {});
+                     },
+                     "zq_task_Continue.png", kTaskComplete});
+  screens.push_back({first_level,
+                     [] {
+                       put_hint_away();
+                       activity().end_particle();
+                     },
+                     "zq_level_complete_Next.png", kLevelComplete});
+  return screens;
+}
+
+/// Brings the screen up and lets it come to rest. `wait` lets that much time pass in the game.
+void bring_to_rest(const Screen& screen, const std::function<void(Seconds)>& wait) {
+  stage().replace(screen.create());
+  wait(Player::kFrame);
+  screen.then();
+  wait(screen.settling);
+  const auto has_grown_in = [&screen] {
+    const auto buttons = Child::sprites(screen.button);
+    return !buttons.empty() && buttons.front()->scale().x == 1 && Child::sees(*buttons.front());
+  };
+  for (int waits = 0; !screen.button.empty() && !has_grown_in(); ++waits) {
+    if (waits == 100) throw std::runtime_error(std::string(screen.view) + " never grows in");
+    wait(0.1s);
+  }
+}
 
 /// As the desktop plays: the gate closes once a minute, and sounds are really decoded.
 PlayerOptions desktop_options() {
   PlayerOptions options = usual_options();
   options.answers.erase("MoreCall(4)");
   options.open_audio = open_sound_device;
+  return options;
+}
+
+/// The same, but sounds end as soon as they start, so that play does not wait on the clock of a
+/// sound card: every run draws the same frames.
+PlayerOptions timed_options() {
+  PlayerOptions options = desktop_options();
+  options.open_audio = open_silent_device;
   return options;
 }
 
@@ -52,6 +165,13 @@ std::pair<std::string, double> first_line_of(const std::string& program, const c
   return {line.data(), time};
 }
 
+double launch_milliseconds() {
+  std::vector<double> launches(kLaunches);
+  std::ranges::generate(launches,
+                        [] { return first_line_of("benchmark", "--first-frame").second; });
+  return median(launches);
+}
+
 void play_one_loop(
     Child& child, const std::function<void()>& after_level = [] {}) {
   Autoplay autoplay(child);
@@ -62,17 +182,23 @@ void play_one_loop(
   child.forget_events();
 }
 
+/// Game time against the processor time that it took, which other work on the machine does not
+/// lengthen as it does the time on the clock.
 double times_real_time() {
-  Child child(desktop_options());
-  const double spent = milliseconds_of([&] {
+  std::vector<double> speeds(kLoopsTimed);
+  std::ranges::generate(speeds, [] {
+    Child child(desktop_options());
     child.open_level(1);
+    const Seconds start = child.time();
+    const double cpu = cpu_milliseconds();
     play_one_loop(child);
+    return (child.time() - start) / 1ms / (cpu_milliseconds() - cpu);
   });
-  return child.time() / 1ms / spent;
+  return median(speeds);
 }
 
 struct Memory {
-  double peak, after_2nd, after_20th;
+  double peak, in_2nd, in_20th;
 };
 
 Memory memory_over_twenty_loops() {
@@ -83,81 +209,173 @@ Memory memory_over_twenty_loops() {
   child.open_level(1);
   Memory memory{};
   for (int loop = 1; loop <= 20; ++loop) {
-    // The software driver may or may not still hold one big picture of some earlier frame, so a
-    // loop is judged by the mean after its eight levels, less the freed blocks that the allocator
-    // keeps.
-    double mean = 0;
+    // Taken as each level has been drawn, less the freed blocks that the allocator keeps. The
+    // software driver may still hold a big picture of some earlier frame at one of them, so a loop
+    // is judged by the median.
+    std::vector<double> levels;
     play_one_loop(child, [&] {
       child.draw();
       malloc_trim(0);
-      mean += megabytes("VmRSS:") / MaxLevel;
+      levels.push_back(megabytes("VmRSS:"));
     });
-    (loop <= 2 ? memory.after_2nd : memory.after_20th) = mean;
+    if (loop == 2) memory.in_2nd = median(levels);
+    if (loop == 20) memory.in_20th = median(levels);
   }
   memory.peak = megabytes("VmHWM:");
   return memory;
 }
 
-std::vector<Row> open_every_screen() {
-  std::vector<std::function<ScenePtr()>> screens{
-      VexmoLoading_Screen::createScene, main_screen::createScene,
-      LevelScreen_New::createScene,     Setting_screen::createScene,
-      Exit_PopUp_Ad_View_New::scene,    Loading_screen_new::createScene};
-  for (int level = 1; level <= MaxLevel; ++level) {
-    screens.emplace_back([level] { return createLevelScene(level); });
-    if (level == 4) screens.emplace_back(baby_view::createScene);
-  }
-
-  std::vector<Row> rows;
-  for (const auto& create : screens) {
-    Child child(desktop_options());
-    child.draw();
-    stage().replace(make_scene<Layer>());
+/// Building a screen and drawing its first frame, with nothing cached. Gives the screen's name too.
+std::pair<double, std::string> opening_milliseconds(const Screen& screen) {
+  Child child(desktop_options());
+  child.draw();
+  stage().replace(make_scene<Layer>());
+  child.wait(Player::kFrame);
+  child.draw();
+  const double time = milliseconds_of([&] {
+    stage().replace(screen.create());
     child.wait(Player::kFrame);
     child.draw();
-    const double opening = milliseconds_of([&] {
-      stage().replace(create());
-      child.wait(Player::kFrame);
-      child.draw();
-    });
-    rows.push_back({Child::scene_name(), opening});
+  });
+  return {time, Child::scene_name()};
+}
+
+std::vector<Row> open_every_screen(const std::vector<Screen>& screens) {
+  std::vector<Row> rows;
+  for (const Screen& screen : screens) {
+    if (screen.view) {
+      rows.push_back({screen.view});
+      continue;
+    }
+    std::vector<double> openings;
+    std::string name;
+    for (int opening = 0; opening < kOpenings; ++opening) {
+      double time = 0;
+      std::tie(time, name) = opening_milliseconds(screen);
+      openings.push_back(time);
+    }
+    rows.push_back({name, median(openings)});
   }
-  rows.push_back({kTaskComplete});
-  rows.push_back({kLevelComplete});
   return rows;
 }
 
-bool shows_particles() {
-  return std::ranges::any_of(Child::all<Particles>(), [](const Particles* particles) {
-    Frame own{kDesignSize};
-    if (Child::sees(*particles)) particles->paint(Canvas(own));
-    return !own.stamps.empty();
+/// A frame, and the pictures it shows, which it holds so that it stays good as the game runs on.
+struct HeldFrame {
+  explicit HeldFrame(Frame shown) : frame(std::move(shown)) {
+    for (const Stamp& stamp : frame.stamps) pictures.push_back(stamp.texture->shared_from_this());
+  }
+  Frame frame;
+  std::vector<TexturePtr> pictures;
+};
+
+/// Draws frames as Player::draw() does, but on a target of its own that keeps what was drawn, so
+/// that one frame can be drawn after another as many times as it takes to time it.
+class Redrawer {
+ public:
+  /// Draws where the frame differs from the one drawn last, to the end, and gives the milliseconds.
+  double draw(const Frame& frame, Drawn* drawn = nullptr) {
+    double time = 0;
+    target_.draw_into([&] {
+      time = milliseconds_of([&] {
+        const Drawn done = renderer_.draw(frame, {0, 0, 768, 1024});
+        Renderer::finish();
+        if (drawn) *drawn = done;
+      });
+    });
+    return time;
+  }
+  double draw_whole(const Frame& frame) {
+    renderer_.redraw_all();
+    return draw(frame);
+  }
+
+ private:
+  Target target_;
+  Renderer renderer_;
+};
+
+/// The median of so many timings of `work`, each against the floor drawn just before it.
+double in_floors(const Floor& floor, int timings, const std::function<double()>& work) {
+  std::vector<double> ratios(timings);
+  std::ranges::generate(ratios, [&] {
+    const double unit = floor.milliseconds();
+    return work() / unit;
   });
+  return median(ratios);
 }
 
-void time_frame(Child& child, std::vector<Row>& rows) {
+/// A frame at rest after the one before it, and how much it seemed to cost at first.
+struct Step {
+  HeldFrame before;
+  HeldFrame frame;
+  double cost;
+};
+
+void time_rest(Child& child, const Floor& floor, Redrawer& redrawer, Row& row) {
+  HeldFrame before(child.engine().frame());
+  row.whole = in_floors(floor, kRecordTimings, [&] { return redrawer.draw_whole(before.frame); });
+  const std::string scene = Child::scene_name();
+  // Drawing the frame before takes the renderer back to where it was, and is not timed.
+  const auto timing = [&redrawer](const HeldFrame& first, const HeldFrame& second,
+                                  Drawn* drawn = nullptr) {
+    return [&, drawn] {
+      redrawer.draw(first.frame);
+      return redrawer.draw(second.frame, drawn);
+    };
+  };
+  std::vector<Step> dearest;
+  for (int frame = 0; frame < kFramesAtRest; ++frame) {
+    child.wait(Player::kFrame);
+    HeldFrame next(child.engine().frame());
+    Drawn drawn;
+    const double cost = in_floors(floor, kFirstTimings, timing(before, next, &drawn));
+    row.moves |= drawn.changed;
+    dearest.push_back({before, next, cost});
+    std::ranges::sort(dearest, std::greater{}, &Step::cost);
+    if (dearest.size() > kDearestAtRest) dearest.pop_back();
+    before = std::move(next);
+  }
+  if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
+  // Those that seemed dearest are timed again, many times, so that no hiccup can make one so.
+  for (const Step& step : dearest) {
+    row.at_rest =
+        std::max(row.at_rest, in_floors(floor, kRecordTimings, timing(step.before, step.frame)));
+  }
+}
+
+void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
+  Child child(timed_options());
+  child.draw();  // opens OpenGL
+  const Floor floor;
+  Redrawer redrawer;
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    bring_to_rest(screens[i], [&](Seconds time) { child.wait(time); });
+    time_rest(child, floor, redrawer, rows[i]);
+  }
+}
+
+void time_frame(Child& child, const Floor& floor, Redrawer& redrawer, std::vector<Row>& rows) {
   std::string screen = Child::scene_name();
-  bool at_rest = !shows_particles();
   const auto shades = Child::sprites("ZQ_black part.png");  // of the two views, in this order
   for (std::size_t view = 0; view < shades.size(); ++view) {
-    if (!Child::sees(*shades[view])) continue;
-    screen = view == 0 ? kTaskComplete : kLevelComplete;
-    at_rest &= !shades[view]->parent()->runs_action();  // it has grown in
+    if (Child::sees(*shades[view])) screen = view == 0 ? kTaskComplete : kLevelComplete;
   }
   Row& row = *std::ranges::find(rows, screen, &Row::screen);
 
-  // A frame that looks like a new record is measured again, so that no hiccup can set one.
-  const auto draw = [&] { child.draw(); };
-  if (median_milliseconds_of(3, draw) <= (at_rest ? row.at_rest : row.worst)) return;
-  const double time = frame_milliseconds_of(draw);
-  row.worst = std::max(row.worst, time);
-  if (at_rest) row.at_rest = std::max(row.at_rest, time);
+  // A frame that looks like a new record is timed again, so that no hiccup can set one.
+  const Frame frame = child.engine().frame();
+  const auto whole = [&] { return redrawer.draw_whole(frame); };
+  if (in_floors(floor, kFirstTimings, whole) <= row.worst) return;
+  row.worst = std::max(row.worst, in_floors(floor, kRecordTimings, whole));
 }
 
-void time_frames(std::vector<Row>& rows) {
-  Child child(desktop_options());
+void time_frames_in_play(std::vector<Row>& rows) {
+  Child child(timed_options());
+  child.draw();  // opens OpenGL
+  const Floor floor;
+  Redrawer redrawer;
   child.after_frame = [&, frames = 0]() mutable {
-    if (++frames % 30 == 0) time_frame(child, rows);
+    if (++frames % kFramesBetweenTimings == 0) time_frame(child, floor, redrawer, rows);
   };
   child.open_level(1);
   child.tap("level_Button.png");
@@ -169,12 +387,48 @@ void time_frames(std::vector<Row>& rows) {
   play_one_loop(child);
 }
 
+/// The desktop game in its window, at rest on each screen. Gives the window's size.
+Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
+  DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}});
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    bring_to_rest(screens[i],
+                  [&](Seconds time) { host.run_for(std::chrono::round<Clock::duration>(time)); });
+    const std::string scene = Child::scene_name();
+    // Drawing what changed and redrawing all take short turns, so that both see the same share of
+    // whatever comes and goes on the screen.
+    std::array<double, 2> cpu{};
+    std::array<double, 2> seconds{};
+    for (int turn = 0; turn < kCpuTurns; ++turn) {
+      const bool redraws_all = turn % 2 == 1;
+      host.set_redraws_all(redraws_all);
+      const double start_cpu = cpu_milliseconds();
+      const Clock::time_point start = Clock::now();
+      host.run_for(kCpuTurn);
+      cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
+      seconds.at(redraws_all) += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    host.set_redraws_all(false);
+    if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
+    rows[i].cpu = cpu[0] / seconds[0];
+    rows[i].cpu_redrawing_all = cpu[1] / seconds[1];
+  }
+  return window().pixels();
+}
+
 double shipped_megabytes() {
   double bytes = 0;
   for (const auto& file : std::filesystem::directory_iterator(QUILLOBAR_ASSETS)) {
     bytes += static_cast<double>(file.file_size());
   }
   return bytes / 1e6;
+}
+
+/// Blank for what was not measured.
+std::string cell(double value, int decimals = 1) {
+  std::ostringstream text;
+  text.precision(decimals);
+  if (value >= 0) text << std::fixed << value;
+  return text.str();
 }
 
 void print_goal(const char* what, double figure, const char* unit, double goal,
@@ -184,39 +438,68 @@ void print_goal(const char* what, double figure, const char* unit, double goal,
               (at_most ? figure <= goal : figure >= goal) ? "met" : "MISSED");
 }
 
-void run_benchmark() {
-  const double launch = first_line_of("benchmark", "--first-frame").second;
-  const Memory memory = memory_over_twenty_loops();  // first, while the peak is its own
-  const double speed = times_real_time();
-  std::vector<Row> rows = open_every_screen();
-  double floor = 0;
-  double bare = 0;
-  std::istringstream(first_line_of("benchmark_floor").first) >> floor >> bare;
-  time_frames(rows);
+/// The run takes minutes: it says how far it has got.
+void report(const char* step) {
+  static const Clock::time_point start = Clock::now();
+  std::fprintf(stderr, "%5.0f s  %s\n", std::chrono::duration<double>(Clock::now() - start).count(),
+               step);
+}
 
-  std::printf("One floor is %.2f ms, and the bare OpenGL process holds %.0f MB.\n\n", floor, bare);
-  std::printf("| screen | at rest (floors) | worst (floors) | opening (ms) |\n|---|--:|--:|--:|\n");
+/// In percent.
+double share(const Row& row) { return 100 * row.cpu / row.cpu_redrawing_all; }
+
+void run_benchmark() {
+  report("memory over twenty loops");
+  const Memory memory = memory_over_twenty_loops();  // first, while the peak is its own
+  const double bare = std::stod(first_line_of("benchmark_bare").first);
+  report("launches and logic");
+  const double launch = launch_milliseconds();
+  const double speed = times_real_time();
+  report("opening every screen");
+  const std::vector<Screen> screens = every_screen();
+  std::vector<Row> rows = open_every_screen(screens);
+  report("frames at rest");
+  time_every_rest(screens, rows);
+  report("frames in play");
+  time_frames_in_play(rows);
+  report("the desktop game at rest");
+  const Size window = time_cpu_at_rest(screens, rows);
+  report("done");
+
+  std::printf(
+      "The bare OpenGL process holds %.0f MB. The desktop game's window had %.0f x %.0f "
+      "pixels.\n\n",
+      bare, window.x, window.y);
+  std::printf(
+      "| screen | moves at rest | at rest (floors) | whole (floors) | worst (floors) | "
+      "opening (ms) | CPU at rest (ms/s) | redrawing all (ms/s) | share |\n"
+      "|---|---|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Row& row : rows) {
-    const auto cell = [](double value) {
-      std::ostringstream text;
-      text.precision(1);
-      if (value > 0) text << std::fixed << value;
-      return text.str();
-    };
-    std::cout << "| " << row.screen << " | " << cell(row.at_rest / floor) << " | "
-              << cell(row.worst / floor) << " | " << cell(row.opening) << " |\n";
+    std::cout << "| " << row.screen << " | " << (row.moves ? "yes" : "no") << " | "
+              << cell(row.at_rest, 2) << " | " << cell(row.whole) << " | " << cell(row.worst)
+              << " | " << cell(row.opening) << " | " << cell(row.cpu) << " | "
+              << cell(row.cpu_redrawing_all) << " | " << cell(share(row)) << " % |\n";
   }
 
   const auto most = [&](double Row::*column) { return std::ranges::max(rows, {}, column).*column; };
+  double largest_share = 0;
+  double largest_still_share = 0;
+  for (const Row& row : rows) {
+    largest_share = std::max(largest_share, share(row));
+    if (!row.moves) largest_still_share = std::max(largest_still_share, share(row));
+  }
   std::printf("\n| what | measured | goal | |\n|---|--:|--:|---|\n");
-  print_goal("a frame of any screen at rest", most(&Row::at_rest) / floor, "floors", 3);
-  print_goal("the worst frame", most(&Row::worst) / floor, "floors", 6);
+  print_goal("a frame of any screen at rest", most(&Row::at_rest), "floors", 2);
+  print_goal("the worst frame", most(&Row::worst), "floors", 6);
+  print_goal("CPU at rest, against redrawing all", largest_share, "%", 50);
+  print_goal("CPU at rest where nothing moves, against redrawing all", largest_still_share, "%",
+             10);
   print_goal("logic without drawing", speed, "x real time", 200, false);
   print_goal("opening any screen", most(&Row::opening), "ms", 100);
   print_goal("launch to the first frame", launch, "ms", 500);
   print_goal("peak memory above bare OpenGL", memory.peak - bare, "MB", 120);
   print_goal("memory in the 20th loop against the 2nd",
-             100 * std::abs(memory.after_20th / memory.after_2nd - 1), "%", 2);
+             100 * std::abs(memory.in_20th / memory.in_2nd - 1), "%", 2);
   print_goal("shipped assets", shipped_megabytes(), "MB", 25);
 }
 
@@ -224,12 +507,18 @@ void run_benchmark() {
 }  // namespace quillobar
 
 int main(int argc, char** argv) {
+  quillobar::steady_allocator();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
-    quillobar::Child child(quillobar::desktop_options());
-    child.draw();
-    std::cout << "drawn" << std::endl;
-  } else {
-    quillobar::run_benchmark();
+  try {
+    if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
+      quillobar::Child child(quillobar::desktop_options());
+      child.draw();
+      std::cout << "drawn" << std::endl;
+    } else {
+      quillobar::run_benchmark();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "benchmark: " << error.what() << '\n';
+    return 1;
   }
 }

@@ -1,12 +1,12 @@
-// The benchmark's unit: clearing the surface and blending one full-screen picture, in plain OpenGL.
-// Prints the milliseconds that takes, and this process's peak memory in megabytes.
+#include "floor.h"
+
 #include <GLES3/gl3.h>
 
-#include <cstdio>
+#include <vector>
 
 #include "measure.h"
-#include "replay/offscreen.h"
 
+namespace quillobar {
 namespace {
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
@@ -30,31 +30,80 @@ void attach(GLuint program, GLenum kind, const char* source) {
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
+  glDeleteShader(shader);
 }
 }  // namespace
 
-int main() {
-  const quillobar::OffscreenContext context(kWidth, kHeight, {8, 8, 8, 8, 24, 8, 0});
-  const GLuint program = glCreateProgram();
-  attach(program, GL_VERTEX_SHADER, kVertexShader);
-  attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
-  glLinkProgram(program);
-  glUseProgram(program);
+Target::Target() {
+  glGenRenderbuffers(1, &colour_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+  glGenFramebuffers(1, &framebuffer_);
+  draw_into([this] {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+  });
+}
+
+Target::~Target() {
+  glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &colour_);
+}
+
+void Target::draw_into(const std::function<void()>& draw) const {
+  GLint drawn = 0;
+  GLint read = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  draw();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+}
+
+Floor::Floor() : program_(glCreateProgram()) {
+  attach(program_, GL_VERTEX_SHADER, kVertexShader);
+  attach(program_, GL_FRAGMENT_SHADER, kFragmentShader);
+  glLinkProgram(program_);
 
   const std::vector<GLuint> pixels(std::size_t{kWidth} * kHeight, 0x80604020);
+  glGenTextures(1, &picture_);
+  glBindTexture(GL_TEXTURE_2D, picture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-  const double floor = quillobar::frame_milliseconds_of([] {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glFinish();
-  });
-  std::printf("%f %f\n", floor, quillobar::megabytes("VmHWM:"));
-  return glGetError() == GL_NO_ERROR ? 0 : 1;
+  glGenVertexArrays(1, &vertex_array_);  // without attributes: the corners come from their ids
 }
+
+Floor::~Floor() {
+  glDeleteVertexArrays(1, &vertex_array_);
+  glDeleteTextures(1, &picture_);
+  glDeleteProgram(program_);
+}
+
+double Floor::milliseconds() const {
+  double time = 0;
+  target_.draw_into([&] {
+    // Whatever a renderer left set, so that only the drawing is timed.
+    glViewport(0, 0, kWidth, kHeight);
+    glUseProgram(program_);
+    glBindVertexArray(vertex_array_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glBindSampler(0, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 1);
+    glFinish();
+    time = milliseconds_of([] {
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      glFinish();
+    });
+  });
+  return time;
+}
+
+}  // namespace quillobar

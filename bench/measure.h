@@ -1,7 +1,10 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,22 +19,18 @@ double milliseconds_of(Work work) {
       .count();
 }
 
-/// The median of so many runs, which a stray slow one does not move.
-template <class Work>
-double median_milliseconds_of(int runs, Work work) {
-  std::vector<double> times(runs);
-  std::ranges::generate(times, [&] { return milliseconds_of(work); });
-  std::ranges::sort(times);
-  return times[runs / 2];
+/// Which a stray slow one does not move. Of an even number, the mean of the two in the middle.
+inline double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-/// A frame's time, for the floor and the screens alike: the best of a few medians, because other
-/// work on the machine comes in spells and only ever adds.
-template <class Work>
-double frame_milliseconds_of(Work work) {
-  double best = median_milliseconds_of(31, work);
-  for (int spell = 1; spell < 5; ++spell) best = std::min(best, median_milliseconds_of(31, work));
-  return best;
+/// The processor time of this process so far, on all its threads, the driver's too.
+inline double cpu_milliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// This process's memory: "VmRSS:" is the present size, "VmHWM:" the peak.
@@ -43,6 +42,16 @@ inline double megabytes(const std::string& figure) {
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;
+}
+
+/// The allocator, set so that the memory figures repeat. By default every thread that decodes a
+/// picture may take a heap of its own, and what is freed in one cannot serve another, so memory
+/// crept up from loop to loop by as much as the scheduler happened to spread them; and the size
+/// from which blocks are mapped rises with the first large ones freed, after which pictures come
+/// from the heap, where they leave holes.
+inline void steady_allocator() {
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
 }  // namespace quillobar
