@@ -6,10 +6,6 @@
 namespace quillobar {
 namespace {
 
-constexpr std::array kActivities{"bag_pack_view",   "mommy_check_up",    "baby_born_view",
-                                 "bath_view",       "decoration_view",   "mom_bath_view",
-                                 "mommy_care_view", "room_cleaning_view"};
-
 TEST(WholeGame, FromTheSplashThroughAllEightLevelsAndIntoTheFirstAgain) {
   Child child;
   child.answer("MoreCall(4)", "");  // the gate closes once a minute, as on the desktop

@@ -16,10 +16,6 @@ void PrintTo(Surface surface, std::ostream* out) {
 namespace quillobar {
 namespace {
 
-constexpr std::array kActivities{"bag_pack_view",   "mommy_check_up",    "baby_born_view",
-                                 "bath_view",       "decoration_view",   "mom_bath_view",
-                                 "mommy_care_view", "room_cleaning_view"};
-
 std::string name_of(Surface surface) { return testing::PrintToString(surface); }
 
 /// Draws every frame of a child's game where it differs from the last one. At each new scene, every

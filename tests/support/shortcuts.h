@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
+
 #include "support/child.h"
 
 // Quick ways into activities, for the tests of more than one file. Each starts from the splash or
 // a menu.
 namespace quillobar {
+
+/// The activity of each level, from the first.
+inline constexpr std::array kActivities{"bag_pack_view",   "mommy_check_up",    "baby_born_view",
+                                        "bath_view",       "decoration_view",   "mom_bath_view",
+                                        "mommy_care_view", "room_cleaning_view"};
 
 /// On the pause screen or the quit pop-up: drags the carousel that passes through `grip` until the
 /// level's picture is there, and taps it.
