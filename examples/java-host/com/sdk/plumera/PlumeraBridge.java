@@ -35,8 +35,8 @@ public final class PlumeraBridge {
 
   /**
    * The top banner's height in pixels, in decimal. Each activity asks as it opens and then every
-   * second, until an answer lies between 0 and the surface's height: it then leaves that strip at
-   * its top free, and asks no more.
+   * second, until an answer lies above 0 and below the surface's height at launch: it then leaves
+   * that strip at its top free, and asks no more.
    */
   public static String bannerHeight() {
     Calls.heard("bannerHeight");
