@@ -1,10 +1,7 @@
 #include "hosts/java/java_port.h"
 
 #include <string_view>
-#include <utility>
 #include <vector>
-
-#include "engine/services/log.h"
 
 namespace quillobar {
 namespace {
@@ -30,29 +27,20 @@ class JavaScope {
   bool open_;
 };
 
-/// The answer, or what the host lacks.
-struct Outcome {
-  std::string answer{};
-  std::string missing{};
-};
-
-Outcome call_static(JNIEnv& java, const engine::HostMethod& method, const jvalue* arguments) {
+std::string call_static(JNIEnv& java, const engine::HostMethod& method, const jvalue* arguments) {
   const JavaScope scope(java);
   if (scope.has_failed()) return {};
   jclass owner = java.FindClass(method.class_path);
-  if (scope.has_failed()) return {.missing = std::string("class ") + method.class_path};
+  if (scope.has_failed()) return {};
   jmethodID id = java.GetStaticMethodID(owner, method.name, method.signature);
-  if (scope.has_failed()) {
-    return {.missing = std::string("static method ") + method.class_path + '.' + method.name +
-                       method.signature};
-  }
+  if (scope.has_failed()) return {};
 
   if (std::string_view(method.signature).ends_with(")V")) {
     java.CallStaticVoidMethodA(owner, id, arguments);
     return {};
   }
   jobject answer = java.CallStaticObjectMethodA(owner, id, arguments);
-  return {.answer = scope.has_failed() ? "" : to_utf8(java, static_cast<jstring>(answer))};
+  return scope.has_failed() ? "" : to_utf8(java, static_cast<jstring>(answer));
 }
 
 }  // namespace
@@ -63,14 +51,7 @@ std::string JavaPort::call(const engine::HostMethod& method, std::span<const int
 
   std::vector<jvalue> values;
   for (const int argument : arguments) values.push_back({.i = argument});
-  Outcome outcome = call_static(*static_cast<JNIEnv*>(java), method, values.data());
-  if (!outcome.missing.empty()) report_missing(outcome.missing);
-  return std::move(outcome.answer);
-}
-
-void JavaPort::report_missing(const std::string& what) {
-  const std::scoped_lock lock(mutex_);
-  if (missing_.insert(what).second) engine::warn("the host has no " + what + ": the game skips it");
+  return call_static(*static_cast<JNIEnv*>(java), method, values.data());
 }
 
 // Not GetStringUTFChars: its "modified" UTF-8 garbles characters beyond U+FFFF, in a path too.

@@ -83,27 +83,9 @@ final class Bridges {
     expectNoAnswers();
   }
 
-  /** What the host lacks is named on standard error, once. */
   static void nothingIsAnswered() {
-    launch(); // which asked for PlumeraConsent
-    String activity = "static method com/quillobar/HostActivity.";
-    List<String> lacking =
-        List.of(
-            activity + "Show_Level_call(I)Ljava/lang/String;",
-            activity + "MoreCall(I)Ljava/lang/String;",
-            "class com/sdk/plumera/PlumeraBridge",
-            activity + "shareLink()V",
-            activity + "Review_Popup()V",
-            activity + "AppOpenMethod()V",
-            activity + "showSponsorAdsMethod()V",
-            "class com/quillobar/HostBanner",
-            "class com/quillobar/HostNativeAd");
-    String said = Surface.errorsDuring(Bridges::expectNoAnswers);
-    String told = ": the game skips it";
-    expectEqual(
-        lacking.stream().map(what -> "warning: the host has no " + what + told).toList(),
-        said.lines().toList());
-    expectEqual("", Surface.errorsDuring(Bridges::expectNoAnswers));
+    launch();
+    expectNoAnswers();
   }
 
   /** An exception left pending would be thrown here, as its native returns. */
