@@ -1,7 +1,7 @@
 # Thin, over CMake's presets. Every target first installs the Debian packages that it lacks.
 .PHONY: all play test bench sounds format lint clean
 
-SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find $(wildcard src tools tests bench examples) -name '*.cpp' -o -name '*.h')
 
 all:
 	@tools/setup.sh tools/packages/build.txt

@@ -3,21 +3,26 @@ package com.quillobar.test;
 import static com.quillobar.test.Check.expectEqual;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
-import com.quillobar.HostBanner;
 import com.quillobar.Quillobar;
 import com.sdk.plumera.PlumeraRewardedAdmob;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.net.MalformedURLException;
 import java.net.URL;
 import java.net.URLClassLoader;
+import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Set;
 import java.util.TreeSet;
+import java.util.jar.JarEntry;
+import java.util.jar.JarFile;
 
 /** Every call between the game and Java, made directly through native/probe.cpp. */
 final class Bridges {
   private static final String NO_ANSWERS = "||false|false|0";
+  private static final Path SHIPPED = Check.BUILD.resolve("quillobar.jar");
 
   private static native void tellEverything();
 
@@ -96,18 +101,25 @@ final class Bridges {
     expectEqual(0, referencesLeftBy(1500, 0));
   }
 
-  static void notifications() throws InterruptedException {
+  static void notifications() throws Exception {
     Surface surface = launch();
     listen();
-    onAnotherThread(
-        HostBanner::onAdClickedBannerNative,
-        HostBanner::onAdClosedBannerNative,
-        HostBanner::onAdFailedToLoadBannerNative,
-        HostBanner::onAdImpressionBannerNative,
-        HostBanner::onAdLoadedBannerNative,
-        HostBanner::onAdOpenedBannerNative,
-        PlumeraRewardedAdmob::PlumeraOnRewardAdFailedToLoad,
-        PlumeraRewardedAdmob::PlumeraOnUserEarnedReward);
+    List<Runnable> calls = new ArrayList<>();
+    for (Method news : hostBanner().getDeclaredMethods()) {
+      if (!Modifier.isNative(news.getModifiers())) continue;
+      calls.add(
+          () -> {
+            try {
+              news.invoke(null);
+            } catch (ReflectiveOperationException error) {
+              throw new AssertionError(error);
+            }
+          });
+    }
+    expectEqual(6, calls.size());
+    calls.add(PlumeraRewardedAdmob::PlumeraOnRewardAdFailedToLoad);
+    calls.add(PlumeraRewardedAdmob::PlumeraOnUserEarnedReward);
+    onAnotherThread(calls.toArray(Runnable[]::new));
     surface.frame();
     expectEqual("failed earned (no locks)", heard());
 
@@ -122,29 +134,59 @@ final class Bridges {
     thread.join();
   }
 
-  /** The classes that we ship match the recording ones, and declare just what is exported. */
+  /** The jar that we ship holds the library's own classes alone, which declare what is exported. */
   static void shippedClassesFit() throws Exception {
-    Set<String> natives = new TreeSet<>(Set.of("JNI_OnLoad"));
-    URL[] jar = {Check.BUILD.resolve("quillobar.jar").toUri().toURL()};
-    try (URLClassLoader loader = new URLClassLoader(jar, null)) {
-      for (String name :
-          List.of(
-              "com.quillobar.Quillobar", "com.quillobar.HostActivity",
-              "com.quillobar.HostBanner", "com.quillobar.HostNativeAd",
-              "com.sdk.plumera.PlumeraBridge", "com.sdk.plumera.PlumeraRewardedAdmob")) {
-        Class<?> shipped = loader.loadClass(name);
-        expectEqual(methodsOf(Class.forName(name)), methodsOf(shipped));
-        for (Method method : shipped.getDeclaredMethods()) {
-          if (!Modifier.isNative(method.getModifiers())) continue;
-          natives.add("Java_" + name.replace('.', '_') + "_" + method.getName());
-        }
-      }
+    List<String> own = List.of("com.quillobar.Quillobar", "com.sdk.plumera.PlumeraRewardedAdmob");
+    try (JarFile jar = new JarFile(SHIPPED.toFile())) {
+      List<String> classes =
+          jar.stream()
+              .map(JarEntry::getName)
+              .filter(name -> name.endsWith(".class"))
+              .map(name -> name.replace('/', '.').replaceAll("\\.class$", ""))
+              .sorted()
+              .toList();
+      expectEqual(own, classes);
     }
+
+    // The host's banner class declares the rest.
+    Set<String> natives = new TreeSet<>(Set.of("JNI_OnLoad"));
+    try (URLClassLoader loader = new URLClassLoader(jar(SHIPPED), null)) {
+      for (String name : own) natives.addAll(nativesOf(loader.loadClass(name)));
+    }
+    natives.addAll(nativesOf(hostBanner()));
 
     String library = Check.BUILD.resolve("libquillobar.so").toString();
     Process nm = new ProcessBuilder("nm", "--dynamic", "--defined-only", "-j", library).start();
     String exports = new String(nm.getInputStream().readAllBytes(), UTF_8);
     expectEqual(natives, new TreeSet<>(exports.lines().toList()));
+  }
+
+  /** The example host's classes have the methods of the recording ones, which hear every call. */
+  static void exampleHostFits() throws Exception {
+    try (URLClassLoader recording = new URLClassLoader(jar(Path.of("recording_host.jar")), null)) {
+      for (String name :
+          List.of(
+              "com.quillobar.HostActivity", "com.quillobar.HostBanner",
+              "com.quillobar.HostNativeAd", "com.sdk.plumera.PlumeraBridge")) {
+        expectEqual(methodsOf(recording.loadClass(name)), methodsOf(Class.forName(name)));
+      }
+    }
+  }
+
+  /** The host's class, which this jar cannot name: it is compiled before any host. */
+  private static Class<?> hostBanner() throws ClassNotFoundException {
+    return Class.forName("com.quillobar.HostBanner");
+  }
+
+  private static URL[] jar(Path path) throws MalformedURLException {
+    return new URL[] {path.toAbsolutePath().toUri().toURL()};
+  }
+
+  private static List<String> nativesOf(Class<?> owner) {
+    return Arrays.stream(owner.getDeclaredMethods())
+        .filter(method -> Modifier.isNative(method.getModifiers()))
+        .map(method -> "Java_" + owner.getName().replace('.', '_') + "_" + method.getName())
+        .toList();
   }
 
   private static List<String> methodsOf(Class<?> owner) {

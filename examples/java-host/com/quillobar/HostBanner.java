@@ -1,14 +1,21 @@
 package com.quillobar;
 
-/** The application's own banner, on the pause screen. To be filled in. */
+import com.example.host.Calls;
+
+/** The application's own banner, on the pause screen. */
 public final class HostBanner {
   private HostBanner() {}
 
-  public static void showBannerAd() {}
+  public static void showBannerAd() {
+    Calls.heard("showBannerAd");
+  }
 
-  public static void hideBannerAd() {}
+  public static void hideBannerAd() {
+    Calls.heard("hideBannerAd");
+  }
 
-  // The banner's news, from any thread. The game takes no notice of them.
+  // The banner's news, for an advertising layer that reports it. The library takes them from any
+  // thread, and the game takes no notice of them.
 
   public static native void onAdClickedBannerNative();
 
