@@ -5,6 +5,22 @@
 
 namespace quillobar {
 namespace {
+constexpr const char* kQuitPopUp = "Exit_PopUp_Ad_View_New";
+
+/// Presses the back key, and gives the scene that it brought up, or nothing. The quit pop-up is
+/// asked whether it comes only once, and then answered no.
+std::string press_back(Child& child) {
+  const std::string before = Child::scene_name();
+  child.press_key();
+  const std::string after = Child::scene_name();
+  if (after == before) return {};
+  if (after == kQuitPopUp) {
+    child.press_key();
+    EXPECT_EQ(child.names_of(Event::Kind::Scene).back(), kQuitPopUp);
+    child.tap("Exit_No_New.png");
+  }
+  return after;
+}
 
 TEST(WholeGame, FromTheSplashThroughAllEightLevelsAndIntoTheFirstAgain) {
   Child child;
@@ -43,6 +59,47 @@ TEST(WholeGame, EveryLevelIsReachedFromTheListAndFromBothCarousels) {
     EXPECT_EQ(Child::scene_name(), activity);
     EXPECT_EQ(LevelValue[level], level == 1 ? 4 : 3);
   }
+}
+
+TEST(WholeGame, TheBackKeyActsOnlyOnTheMainMenuAndInEveryActivityButTheSeventh) {
+  Child child;
+  EXPECT_EQ(press_back(child), "");  // the splash
+  child.open_level_list();
+  EXPECT_EQ(press_back(child), "");
+  child.open_level(1);
+
+  child.tap("level_Button.png");
+  child.wait(1.5s);
+  ASSERT_EQ(Child::scene_name(), "Setting_screen");
+  EXPECT_EQ(press_back(child), "");
+  child.tap("zq_setting_Resume.png");
+  child.wait(0.6s);
+
+  // At every step of every level.
+  Autoplay autoplay(child);
+  for (const char* activity : kActivities) {
+    ASSERT_EQ(Child::scene_name(), activity);
+    const std::string expected = activity == std::string("mommy_care_view") ? "" : kQuitPopUp;
+    for (int steps = 0; !Child::sees_level_complete(); ++steps) {
+      ASSERT_LT(steps, 1000) << activity;
+      ASSERT_EQ(press_back(child), expected) << activity << " at step " << steps;
+      autoplay.step();
+    }
+    child.wait(1s);
+    child.tap("zq_level_complete_Next.png");
+    ASSERT_EQ(Child::scene_name(), "Loading_screen_new");
+    EXPECT_EQ(press_back(child), "");
+    child.wait_until([] { return Child::scene_name() != "Loading_screen_new"; });
+  }
+
+  child.tap("level_Button.png");
+  child.wait(1.5s);
+  child.tap("zq_setting_Home.png");
+  child.wait_for_scene("main_screen");
+  child.wait(1s);
+  child.press_key();
+  EXPECT_TRUE(child.engine().has_ended());
+  EXPECT_THAT(child.names_of(Event::Kind::Missing), IsEmpty());
 }
 
 }  // namespace

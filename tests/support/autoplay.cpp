@@ -6,6 +6,11 @@ namespace quillobar {
 namespace {
 constexpr Seconds kPatience = 30min;
 
+/// Between two levels, as when Next is pressed while its view grows in, a child can only wait.
+const Routine kLoading{[](Child& child) {
+  child.wait_until([] { return Child::scene_name() != "Loading_screen_new"; });
+}};
+
 const Routine& routine_of(const std::string& scene) {
   static const std::map<std::string, Routine> kRoutines{
       {"bag_pack_view", bag_pack_routine()},
@@ -17,6 +22,7 @@ const Routine& routine_of(const std::string& scene) {
       {"baby_view", baby_care_routine()},
       {"decoration_view", nursery_routine()},
       {"room_cleaning_view", living_room_routine()},
+      {"Loading_screen_new", kLoading},
   };
   const auto found = kRoutines.find(scene);
   if (found == kRoutines.end()) throw std::runtime_error("there is no routine for " + scene);
