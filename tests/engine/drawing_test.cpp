@@ -194,5 +194,35 @@ TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
   EXPECT_EQ(player.draw().draw_calls, 1);
 }
 
+TEST_F(Drawing, APictureShownApartFromWhatLiesBetweenSharesADrawCallAndStaysInItsPlace) {
+  struct Case {
+    Vec2 back, middle, front;  // blue, red and blue again
+    int draw_calls;
+    bool red_over_back;
+  };
+  // The red picture is 100 x 50, the blue 40 x 40.
+  for (const auto& [back, middle, front, draw_calls, red_over_back] :
+       {Case{{100, 100}, {300, 300}, {500, 500}, 2, false},
+        Case{{100, 100}, {150, 100}, {200, 100}, 3, true}}) {
+    auto* group = layer().add<Layer>({});
+    blue(*group, back);
+    group->add_sprite("red.png", middle);
+    blue(*group, front);
+    EXPECT_EQ(player.draw_whole(), draw_calls);
+    shot = {};
+    const auto x = [](Vec2 point, float offset) { return static_cast<int>(point.x + offset); };
+    const auto y = [](Vec2 point) { return static_cast<int>(point.y); };
+    EXPECT_THAT(at(x(back, -15), y(back)), kBlue);
+    if (red_over_back) {
+      EXPECT_THAT(at(x(back, 15), y(back)), kRed);
+    } else {
+      EXPECT_THAT(at(x(back, 15), y(back)), kBlue);
+    }
+    EXPECT_THAT(at(x(middle, 0), y(middle) + 20), kRed);
+    EXPECT_THAT(at(x(front, -15), y(front)), kBlue);
+    group->hide();
+  }
+}
+
 }  // namespace
 }  // namespace quillobar

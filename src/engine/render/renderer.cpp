@@ -69,8 +69,10 @@ struct State {
 
 struct Batch {
   State state;
-  GLsizei count;
-  Rect bounds;  // in the window
+  Rect bounds;                   // in the window
+  std::vector<Vertex> vertices;  // from front to back
+
+  GLsizei count() const { return static_cast<GLsizei>(vertices.size()); }
 };
 
 /// A box of whole pixels, from the lower left of where the frame is drawn.
@@ -321,7 +323,9 @@ class Renderer::Batcher {
     pieces_.assign(frame.stamps.size(), {});
     Occlusion occlusion(window_);
     for (std::size_t i = frame.stamps.size(); i-- > 0;) add_behind(frame.stamps[i], occlusion, i);
-    std::ranges::reverse(vertices_);
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+      vertices_.insert(vertices_.end(), batch->vertices.rbegin(), batch->vertices.rend());
+    }
     return occlusion;
   }
 
@@ -356,10 +360,10 @@ class Renderer::Batcher {
             pixels_around(batch.bounds).overlap(area).overlap(pixels_of(batch.state.clip));
         if (part.has_area()) {
           apply(batch.state, part);
-          glDrawArrays(GL_TRIANGLES, first, batch.count);
+          glDrawArrays(GL_TRIANGLES, first, batch.count());
           ++draw_calls;
         }
-        first += batch.count;
+        first += batch.count();
       });
     }
     glDisable(GL_SCISSOR_TEST);
@@ -501,11 +505,9 @@ class Renderer::Batcher {
   /// The two transforms take `box` to the window and to the picture.
   void add_quad(const State& state, const Stamp& stamp, const Rect& box, const Transform& to_window,
                 const Transform& to_picture) {
-    if (batches_.empty() || batches_.back().state != state) {
-      batches_.push_back({state, 0, to_window.apply(box)});
-    }
-    Batch& batch = batches_.back();
-    batch.bounds = batch.bounds.joined(to_window.apply(box));
+    const Rect bounds = to_window.apply(box);
+    Batch& batch = batch_for(state, bounds);
+    batch.bounds = batch.bounds.joined(bounds);
 
     const auto faded = [&](int channel) {
       return static_cast<std::uint8_t>(channel * stamp.tint.opacity / 255);
@@ -517,10 +519,22 @@ class Renderer::Batcher {
     for (const int index : {0, 1, 2, 0, 2, 3}) {
       const auto [x, y, w] = to_window.project(corners[index]);
       const Vec2 pixel = to_picture.apply(corners[index]);
-      vertices_.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
-                           1 - pixel.y / size.y, tint});
-      ++batch.count;
+      batch.vertices.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
+                                1 - pixel.y / size.y, tint});
     }
+  }
+
+  /// The batch for a quad behind all those so far: the last one, or one further to the front of the
+  /// same state, for a quad that touches none of the pixels of those in between. Either way, every
+  /// pixel sees its quads drawn in the same order, and a picture shown in several places apart
+  /// costs one draw call.
+  Batch& batch_for(const State& state, const Rect& bounds) {
+    const Pixels reach = pixels_around(bounds);
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+      if (batch->state == state) return *batch;
+      if (pixels_around(batch->bounds).overlap(reach).has_area()) break;
+    }
+    return batches_.emplace_back(Batch{state, bounds, {}});
   }
 
   void prepare_context() {
@@ -564,8 +578,8 @@ class Renderer::Batcher {
   /// Of each stamp that is filtered, the boxes that it is drawn in: of this frame and the last.
   std::vector<std::vector<Rect>> pieces_;
   std::vector<std::vector<Rect>> last_pieces_;
-  std::vector<Vertex> vertices_;  // both are filled from front to back
-  std::vector<Batch> batches_;
+  std::vector<Batch> batches_;    // from front to back
+  std::vector<Vertex> vertices_;  // of all batches, from the back, as they are drawn
 };
 
 Renderer::Renderer() : batcher_(std::make_unique<Batcher>()) {}
