@@ -42,9 +42,11 @@ constexpr int kFramesAtRest = 180;
 constexpr std::size_t kDearestAtRest = 4;
 /// Of the frames met in play, every so many is timed.
 constexpr int kFramesBetweenTimings = 30;
-/// The processor time at rest is taken over so many turns of a few frames each.
-constexpr int kCpuTurns = 80;
-constexpr auto kCpuTurn = 50ms;
+/// The processor time at rest is taken over so many turns, each after a few frames that let the
+/// game settle into the way that it draws in that turn.
+constexpr int kCpuTurns = 12;
+constexpr auto kCpuSettling = 100ms;
+constexpr auto kCpuTurn = 500ms;
 /// Processes and scenes started afresh, and loops played, for a median.
 constexpr int kLaunches = 9;
 constexpr int kOpenings = 7;
@@ -401,6 +403,7 @@ Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows
     for (int turn = 0; turn < kCpuTurns; ++turn) {
       const bool redraws_all = turn % 2 == 1;
       host.set_redraws_all(redraws_all);
+      host.run_for(kCpuSettling);
       const double start_cpu = cpu_milliseconds();
       const Clock::time_point start = Clock::now();
       host.run_for(kCpuTurn);

@@ -38,14 +38,21 @@ Target::Target() {
   glGenRenderbuffers(1, &colour_);
   glBindRenderbuffer(GL_RENDERBUFFER, colour_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kWidth, kHeight);
+  // And a stencil, as the game's window has.
+  glGenRenderbuffers(1, &stencil_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kWidth, kHeight);
   glGenFramebuffers(1, &framebuffer_);
   draw_into([this] {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              stencil_);
   });
 }
 
 Target::~Target() {
   glDeleteFramebuffers(1, &framebuffer_);
+  glDeleteRenderbuffers(1, &stencil_);
   glDeleteRenderbuffers(1, &colour_);
 }
 

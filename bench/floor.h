@@ -18,6 +18,7 @@ class Target {
 
  private:
   unsigned colour_ = 0;
+  unsigned stencil_ = 0;
   unsigned framebuffer_ = 0;
 };
 

@@ -194,5 +194,80 @@ TEST_F(Drawing, SpritesOfOnePictureShareADrawCall) {
   EXPECT_EQ(player.draw().draw_calls, 1);
 }
 
+TEST_F(Drawing, APictureShownApartFromWhatLiesBetweenSharesADrawCallAndStaysInItsPlace) {
+  struct Case {
+    Vec2 back, middle, front;  // blue, red and blue again
+    int draw_calls;
+    bool red_over_back;
+  };
+  // The red picture is 100 x 50, the blue 40 x 40.
+  for (const auto& [back, middle, front, draw_calls, red_over_back] :
+       {Case{{100, 100}, {300, 300}, {500, 500}, 2, false},
+        Case{{100, 100}, {150, 100}, {200, 100}, 3, true}}) {
+    auto* group = layer().add<Layer>({});
+    blue(*group, back);
+    group->add_sprite("red.png", middle);
+    blue(*group, front);
+    EXPECT_EQ(player.draw_whole(), draw_calls);
+    shot = {};
+    const auto x = [](Vec2 point, float offset) { return static_cast<int>(point.x + offset); };
+    const auto y = [](Vec2 point) { return static_cast<int>(point.y); };
+    EXPECT_THAT(at(x(back, -15), y(back)), kBlue);
+    if (red_over_back) {
+      EXPECT_THAT(at(x(back, 15), y(back)), kRed);
+    } else {
+      EXPECT_THAT(at(x(back, 15), y(back)), kBlue);
+    }
+    EXPECT_THAT(at(x(middle, 0), y(middle) + 20), kRed);
+    EXPECT_THAT(at(x(front, -15), y(front)), kBlue);
+    group->hide();
+  }
+}
+
+TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgainWhereTheSurfaceHasAStencil) {
+  struct Case {
+    Surface surface;  // the test's kept surface has no stencil, the renderer's own buffer has one
+    std::uint8_t opacity;  // of what moves; opaque, it hides other parts of what lies under it
+    std::optional<int> draw_calls;  // of a frame once it has moved for a while
+  };
+  // A copy and what moves; or what moves and the red and the blue that it reaches.
+  for (const auto& [surface, opacity, draw_calls_moving] :
+       {Case{Surface::Unknown, 128, 2}, Case{Surface::Kept, 128, 3},
+        Case{Surface::Unknown, 255, {}}}) {
+    SCOPED_TRACE(testing::Message() << (surface == Surface::Kept ? "kept, " : "unknown, ")
+                                    << static_cast<int>(opacity));
+    // Three draw calls under it, which cannot be one: the red lies over both blue.
+    auto* bottom = layer().add<Layer>({});
+    blue(*bottom, {100, 100});
+    bottom->add_sprite("red.png", {150, 100});
+    Sprite* last_blue = blue(*bottom, {200, 100});
+    Sprite* mover = blue(layer(), {100, 90}, {.opacity = opacity});
+    player.draw(surface);
+
+    std::vector<int> draw_calls;
+    const auto move_and_check = [&] {
+      mover->set_position(mover->position() + Vec2{7, 1});
+      player.wait(Player::kFrame);
+      draw_calls.push_back(player.draw(surface).draw_calls);
+      EXPECT_EQ(Renderer::read_pixels(player.viewport()).bytes,
+                player.drawn_whole_apart(surface).bytes);
+    };
+    for (int frame = 0; frame < 8; ++frame) move_and_check();
+    if (draw_calls_moving) {
+      EXPECT_EQ(draw_calls.back(), *draw_calls_moving);
+    }
+    // What lies under it changes: all of that is drawn again, and copied again once it stays.
+    last_blue->set_position({220, 100});
+    draw_calls.clear();
+    for (int frame = 0; frame < 8; ++frame) move_and_check();
+    if (draw_calls_moving) {
+      EXPECT_GT(draw_calls.front(), 2);
+      EXPECT_EQ(draw_calls.back(), *draw_calls_moving);
+    }
+    bottom->hide();
+    mover->hide();
+  }
+}
+
 }  // namespace
 }  // namespace quillobar

@@ -20,6 +20,8 @@ class Occlusion {
   /// hides the stamps given after it. `rim` is how many of its pixels the filter reaches across.
   std::vector<Rect> cut(const Stamp& stamp, const Coverage& coverage, float rim);
 
+  friend bool operator==(const Occlusion&, const Occlusion&) = default;
+
  private:
   /// Columns and rows, the last ones excluded.
   struct Tiles {

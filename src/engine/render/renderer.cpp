@@ -48,6 +48,9 @@ constexpr std::size_t kDecodersAtOnce = 4;
 /// costs draw calls of its own.
 constexpr int kDamageCell = 32;
 constexpr std::size_t kMostDamagedBoxes = 6;
+/// For so many frames in a row the bottom of the frame must have stayed as it is, while what lies
+/// over it changed, before it is drawn into a backdrop: drawing one costs a whole frame.
+constexpr int kFramesBeforeBackdrop = 4;
 
 enum class Filter { Nearest, Linear, Mipmapped };
 
@@ -69,8 +72,11 @@ struct State {
 
 struct Batch {
   State state;
-  GLsizei count;
-  Rect bounds;  // in the window
+  Rect bounds;                   // in the window
+  std::vector<Vertex> vertices;  // from front to back
+  GLint first = 0;               // of them in the vertex buffer
+
+  GLsizei count() const { return static_cast<GLsizei>(vertices.size()); }
 };
 
 /// A box of whole pixels, from the lower left of where the frame is drawn.
@@ -160,18 +166,24 @@ class OwnBuffer {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              stencil_);
   }
   OwnBuffer(const OwnBuffer&) = delete;
   OwnBuffer& operator=(const OwnBuffer&) = delete;
   ~OwnBuffer() {
     glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
     glDeleteRenderbuffers(1, &colour_);
   }
 
   bool fits(const Viewport& viewport) const {
     return viewport.width == width_ && viewport.height == height_;
   }
-  void bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_); }
+  GLuint name() const { return framebuffer_; }
   /// Copies it all into the viewport of that framebuffer, which is then bound.
   void copy_to(GLuint target, const Viewport& viewport) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
@@ -184,6 +196,70 @@ class OwnBuffer {
  private:
   int width_;
   int height_;
+  GLuint colour_ = 0;
+  GLuint stencil_ = 0;  // and depth, which is not used
+  GLuint framebuffer_ = 0;
+};
+
+/// The bottom of a frame, drawn into a picture of its own while it stays as it is and what lies
+/// over it moves: where that changes, the backdrop is copied back and only what lies over it is
+/// drawn again.
+class Backdrop {
+ public:
+  /// Of a target of that size, the frame's first so many stamps, which those over them hid as
+  /// `hidden` shows.
+  Backdrop(int width, int height, std::size_t stamps, Occlusion hidden)
+      : width_(width), height_(height), stamps_(stamps), hidden_(std::move(hidden)) {
+    glGenTextures(1, &colour_);
+    glBindTexture(GL_TEXTURE_2D, colour_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+  }
+  Backdrop(const Backdrop&) = delete;
+  Backdrop& operator=(const Backdrop&) = delete;
+  ~Backdrop() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &colour_);
+  }
+
+  /// Whether it still shows the bottom of a frame whose first `stamps` are as they were, and which
+  /// the stamps over them hide as `hidden` shows.
+  bool holds(std::size_t unchanged, const Occlusion& hidden) const {
+    return unchanged >= stamps_ && hidden == hidden_;
+  }
+  std::size_t stamps() const { return stamps_; }
+  GLuint picture() const { return colour_; }
+  /// Takes it from that viewport of the framebuffer.
+  void copy_from(GLuint framebuffer, const Viewport& viewport) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(viewport.x, viewport.y, viewport.x + width_, viewport.y + height_, 0, 0,
+                      width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+
+  /// A quad over each box, in clip space, that shows the backdrop there pixel for pixel.
+  void add_copies(std::span<const Pixels> boxes, std::vector<Vertex>& vertices) const {
+    for (const Pixels& box : boxes) {
+      const std::array<std::array<int, 2>, 4> corners{{{box.left, box.bottom},
+                                                       {box.right, box.bottom},
+                                                       {box.right, box.top},
+                                                       {box.left, box.top}}};
+      for (const int index : {0, 1, 2, 0, 2, 3}) {
+        const auto [x, y] = corners.at(index);
+        const float u = static_cast<float>(x) / static_cast<float>(width_);
+        const float v = static_cast<float>(y) / static_cast<float>(height_);
+        vertices.push_back({2 * u - 1, 2 * v - 1, 1, u, v, {255, 255, 255, 255}});
+      }
+    }
+  }
+
+ private:
+  int width_;
+  int height_;
+  std::size_t stamps_;
+  Occlusion hidden_;
   GLuint colour_ = 0;
   GLuint framebuffer_ = 0;
 };
@@ -263,6 +339,7 @@ class Renderer::Batcher {
     aim_at(viewport, surface);
     window_ = frame.window;
 
+    target_framebuffer_ = own_buffer_ ? own_buffer_->name() : static_cast<GLuint>(bound);
     Drawn drawn{.changed = false, .damage = {viewport.x, viewport.y, 0, 0}};
     if (Damage::Changes changes = damage_.since_last(frame); !changes.boxes.empty()) {
       drawn = draw_changes(frame, changes);
@@ -288,12 +365,16 @@ class Renderer::Batcher {
       damage_.forget();
     }
     target_ = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
+    GLint stencil_bits = 0;
+    if (!own_buffer_) glGetIntegerv(GL_STENCIL_BITS, &stencil_bits);
+    has_stencil_ = own_buffer_ || stencil_bits > 0;
   }
 
   /// Draws the areas where the frame may differ from the last one, and says where they lie.
   Drawn draw_changes(const Frame& frame, Damage::Changes& changes) {
     upload_new_pictures(frame);
-    const Occlusion occlusion = lay_out(frame);
+    const std::size_t bottom = bottom_to_keep(changes.was);
+    const Occlusion occlusion = lay_out(frame, bottom);
     recut(changes.was, changes.boxes);
     damage_.remember(frame);
     last_pieces_ = std::move(pieces_);
@@ -301,27 +382,74 @@ class Renderer::Batcher {
     std::vector<Pixels> boxes(changes.boxes.size());
     std::ranges::transform(changes.boxes, boxes.begin(),
                            [this](const Rect& box) { return pixels_around(box); });
-    const std::vector<Pixels> areas = gather(boxes, target_);
-    if (areas.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
+    std::erase_if(boxes, [](const Pixels& box) { return !box.has_area(); });
+    if (boxes.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
 
+    // What lies over the bottom hides other parts of it than before: wait until it keeps still.
+    bool fresh = false;
+    if (backdrop_ && !backdrop_->holds(bottom, hidden_under_top_)) {
+      backdrop_.reset();
+      unchanged_lately_.fill(0);
+    } else if (!backdrop_ && bottom > 0) {
+      backdrop_.emplace(target_.width, target_.height, bottom, hidden_under_top_);
+      fresh = true;
+    }
+    // A new backdrop is taken from the whole frame as it is drawn, so that its pixels are just
+    // those that the surface would hold. Outside the boxes, they are what they were.
+    const std::vector<Pixels> areas = backdrop_ ? boxes : gather(boxes, target_);
     const Pixels around =
         std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
                         [](const Pixels& all, const Pixels& area) { return all.joined(area); });
-    if (own_buffer_) own_buffer_->bind();
+    if (backdrop_ && !fresh) backdrop_->add_copies(areas, vertices_);
+    upload_vertices();
+    glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer_);
+    const int draw_calls = fresh       ? draw_keeping_bottom()
+                           : backdrop_ ? draw_over_backdrop(areas, around)
+                                       : draw_within(areas, occlusion);
     return {.changed = true,
             .damage = {viewport_.x + around.left, viewport_.y + around.bottom,
                        around.right - around.left, around.top - around.bottom},
-            .draw_calls = draw_within(areas, occlusion)};
+            .draw_calls = draw_calls};
   }
 
-  /// Works out what of each stamp is seen, from the front, as vertices and batches.
-  Occlusion lay_out(const Frame& frame) {
+  /// How many of the frame's first stamps are drawn into a backdrop, or kept there: none unless
+  /// they have stayed as they are for a while, and something over them has not. A backdrop that
+  /// more of them would now fill is drawn again.
+  std::size_t bottom_to_keep(const std::vector<std::optional<std::size_t>>& was) {
+    std::size_t unchanged = 0;
+    while (unchanged < was.size() && was[unchanged] == unchanged) ++unchanged;
+    std::ranges::rotate(unchanged_lately_, unchanged_lately_.end() - 1);
+    unchanged_lately_.front() = unchanged;
+    if (backdrop_ && unchanged < backdrop_->stamps()) {
+      backdrop_.reset();
+      unchanged_lately_.fill(0);
+    }
+    const std::size_t steady = has_stencil_ ? std::ranges::min(unchanged_lately_) : 0;
+    if (backdrop_ && steady > backdrop_->stamps()) backdrop_.reset();
+    return backdrop_ ? backdrop_->stamps() : steady;
+  }
+
+  /// Works out what of each stamp is seen, from the front, as vertices and batches. No batch holds
+  /// stamps both of the first `bottom` and of those over them.
+  Occlusion lay_out(const Frame& frame, std::size_t bottom) {
     vertices_.clear();
     batches_.clear();
     pieces_.assign(frame.stamps.size(), {});
     Occlusion occlusion(window_);
-    for (std::size_t i = frame.stamps.size(); i-- > 0;) add_behind(frame.stamps[i], occlusion, i);
-    std::ranges::reverse(vertices_);
+    sealed_batches_ = 0;
+    for (std::size_t i = frame.stamps.size(); i-- > 0;) {
+      if (i + 1 == bottom) {
+        hidden_under_top_ = occlusion;
+        sealed_batches_ = batches_.size();
+      }
+      add_behind(frame.stamps[i], occlusion, i);
+    }
+    top_batches_ = bottom > 0 ? sealed_batches_ : batches_.size();
+    sealed_batches_ = 0;
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+      batch->first = static_cast<GLint>(vertices_.size());
+      vertices_.insert(vertices_.end(), batch->vertices.rbegin(), batch->vertices.rend());
+    }
     return occlusion;
   }
 
@@ -350,18 +478,71 @@ class Renderer::Batcher {
         scissor(area);
         glClear(GL_COLOR_BUFFER_BIT);
       }
-      GLint first = 0;
-      std::for_each(batches_.rbegin(), batches_.rend(), [&](const Batch& batch) {
-        const Pixels part =
-            pixels_around(batch.bounds).overlap(area).overlap(pixels_of(batch.state.clip));
-        if (part.has_area()) {
-          apply(batch.state, part);
-          glDrawArrays(GL_TRIANGLES, first, batch.count);
-          ++draw_calls;
-        }
-        first += batch.count;
-      });
+      draw_calls += draw_batches(batches_, {&area, 1}, area);
     }
+    glDisable(GL_SCISSOR_TEST);
+    return draw_calls;
+  }
+
+  /// Draws, from the back, what of those batches lies in the boxes, all of which lie in `around`.
+  int draw_batches(std::span<const Batch> batches, std::span<const Pixels> boxes,
+                   const Pixels& around) {
+    int draw_calls = 0;
+    std::for_each(batches.rbegin(), batches.rend(), [&](const Batch& batch) {
+      const Pixels part =
+          pixels_around(batch.bounds).overlap(around).overlap(pixels_of(batch.state.clip));
+      const auto reaches = [&part](const Pixels& box) { return part.overlap(box).has_area(); };
+      if (part.has_area() && (boxes.size() == 1 || std::ranges::any_of(boxes, reaches))) {
+        apply(batch.state, part);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count());
+        ++draw_calls;
+      }
+    });
+    return draw_calls;
+  }
+
+  /// Draws the whole frame, and copies its bottom into the new backdrop on the way.
+  int draw_keeping_bottom() {
+    prepare_context();
+    const Pixels all = whole();
+    scissor(all);
+    glClear(GL_COLOR_BUFFER_BIT);
+    int draw_calls = draw_batches(std::span(batches_).subspan(top_batches_), {&all, 1}, all);
+    glDisable(GL_SCISSOR_TEST);
+    backdrop_->copy_from(target_framebuffer_, target_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer_);
+    glEnable(GL_SCISSOR_TEST);
+    draw_calls += draw_batches(std::span(batches_).first(top_batches_), {&all, 1}, all);
+    glDisable(GL_SCISSOR_TEST);
+    return draw_calls;
+  }
+
+  Pixels whole() const { return {0, 0, target_.width, target_.height}; }
+
+  /// Copies the backdrop into the boxes and draws what lies over it there, in one pass: the stencil
+  /// keeps the rest of `around` as it is.
+  int draw_over_backdrop(std::span<const Pixels> boxes, const Pixels& around) {
+    prepare_context();
+    scissor(around);
+    // What swapping left in the stencil is not known. Depth is never used, and clearing it too is
+    // only writing.
+    glStencilMask(0xFF);
+    glDepthMask(GL_TRUE);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    apply({backdrop_->picture(), Filter::Nearest, false, Rect::of(window_)}, around);
+    const auto copies = static_cast<GLsizei>(6 * boxes.size());
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(vertices_.size()) - copies, copies);
+
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);
+    const int draw_calls = 1 + draw_batches(std::span(batches_).first(top_batches_), boxes, around);
+    glStencilMask(0xFF);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     return draw_calls;
   }
@@ -443,6 +624,7 @@ class Renderer::Batcher {
     Upload upload(sample);
     upload.need_mipmaps();
     vertices_.assign(3, Vertex{0, 0, 1, 0, 0, {}});
+    upload_vertices();
     prepare_context();
     for (const Filter filter : {Filter::Nearest, Filter::Linear, Filter::Mipmapped}) {
       for (const bool blended : {false, true}) {
@@ -501,11 +683,9 @@ class Renderer::Batcher {
   /// The two transforms take `box` to the window and to the picture.
   void add_quad(const State& state, const Stamp& stamp, const Rect& box, const Transform& to_window,
                 const Transform& to_picture) {
-    if (batches_.empty() || batches_.back().state != state) {
-      batches_.push_back({state, 0, to_window.apply(box)});
-    }
-    Batch& batch = batches_.back();
-    batch.bounds = batch.bounds.joined(to_window.apply(box));
+    const Rect bounds = to_window.apply(box);
+    Batch& batch = batch_for(state, bounds);
+    batch.bounds = batch.bounds.joined(bounds);
 
     const auto faded = [&](int channel) {
       return static_cast<std::uint8_t>(channel * stamp.tint.opacity / 255);
@@ -517,10 +697,28 @@ class Renderer::Batcher {
     for (const int index : {0, 1, 2, 0, 2, 3}) {
       const auto [x, y, w] = to_window.project(corners[index]);
       const Vec2 pixel = to_picture.apply(corners[index]);
-      vertices_.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
-                           1 - pixel.y / size.y, tint});
-      ++batch.count;
+      batch.vertices.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
+                                1 - pixel.y / size.y, tint});
     }
+  }
+
+  /// The batch for a quad behind all those so far: the last one, or one further to the front of the
+  /// same state, for a quad that touches none of the pixels of those in between. Either way, every
+  /// pixel sees its quads drawn in the same order, and a picture shown in several places apart
+  /// costs one draw call.
+  Batch& batch_for(const State& state, const Rect& bounds) {
+    const Pixels reach = pixels_around(bounds);
+    for (auto batch = batches_.rbegin(); batch != batches_.rend() - sealed_batches_; ++batch) {
+      if (batch->state == state) return *batch;
+      if (pixels_around(batch->bounds).overlap(reach).has_area()) break;
+    }
+    return batches_.emplace_back(Batch{state, bounds, {}});
+  }
+
+  void upload_vertices() const {
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
   }
 
   void prepare_context() {
@@ -528,8 +726,6 @@ class Renderer::Batcher {
     glUseProgram(program_);
     glBindVertexArray(vertex_array_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     glEnable(GL_SCISSOR_TEST);
@@ -560,12 +756,22 @@ class Renderer::Batcher {
   Surface surface_ = Surface::Kept;
   Viewport target_{0, 0, 1, 1};
   std::optional<OwnBuffer> own_buffer_;
+  GLuint target_framebuffer_ = 0;  // the surface's, or the renderer's own
+  bool has_stencil_ = false;
+  std::optional<Backdrop> backdrop_;
+  /// Of the last few frames drawn, how many stamps at the bottom were as in the frame before.
+  std::array<std::size_t, kFramesBeforeBackdrop> unchanged_lately_{};
+  /// Of the frame laid out: what the stamps over its bottom hide of it, the batches that no stamp
+  /// behind them may join, and those that lie over the bottom.
+  Occlusion hidden_under_top_{{1, 1}};
+  std::size_t sealed_batches_ = 0;
+  std::size_t top_batches_ = 0;
   Damage damage_;
   /// Of each stamp that is filtered, the boxes that it is drawn in: of this frame and the last.
   std::vector<std::vector<Rect>> pieces_;
   std::vector<std::vector<Rect>> last_pieces_;
-  std::vector<Vertex> vertices_;  // both are filled from front to back
-  std::vector<Batch> batches_;
+  std::vector<Batch> batches_;    // from front to back
+  std::vector<Vertex> vertices_;  // of all batches, from the back, as they are drawn
 };
 
 Renderer::Renderer() : batcher_(std::make_unique<Batcher>()) {}
