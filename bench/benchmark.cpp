@@ -44,9 +44,9 @@ constexpr std::size_t kDearestAtRest = 4;
 constexpr int kFramesBetweenTimings = 30;
 /// The processor time at rest is taken over so many turns, each after a few frames that let the
 /// game settle into the way that it draws in that turn.
-constexpr int kCpuTurns = 12;
+constexpr int kCpuTurns = 10;
 constexpr auto kCpuSettling = 100ms;
-constexpr auto kCpuTurn = 500ms;
+constexpr auto kCpuTurn = 300ms;
 /// Processes and scenes started afresh, and loops played, for a median.
 constexpr int kLaunches = 9;
 constexpr int kOpenings = 7;
