@@ -224,15 +224,15 @@ TEST_F(Drawing, APictureShownApartFromWhatLiesBetweenSharesADrawCallAndStaysInIt
   }
 }
 
-TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgainWhereTheSurfaceHasAStencil) {
+TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgain) {
   struct Case {
-    Surface surface;  // the test's kept surface has no stencil, the renderer's own buffer has one
+    Surface surface;
     std::uint8_t opacity;  // of what moves; opaque, it hides other parts of what lies under it
     std::optional<int> draw_calls;  // of a frame once it has moved for a while
   };
-  // A copy and what moves; or what moves and the red and the blue that it reaches.
+  // A copy and what moves.
   for (const auto& [surface, opacity, draw_calls_moving] :
-       {Case{Surface::Unknown, 128, 2}, Case{Surface::Kept, 128, 3},
+       {Case{Surface::Unknown, 128, 2}, Case{Surface::Kept, 128, 2},
         Case{Surface::Unknown, 255, {}}}) {
     SCOPED_TRACE(testing::Message() << (surface == Surface::Kept ? "kept, " : "unknown, ")
                                     << static_cast<int>(opacity));
@@ -246,26 +246,56 @@ TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgainWhereTheSurfa
 
     std::vector<int> draw_calls;
     const auto move_and_check = [&] {
-      mover->set_position(mover->position() + Vec2{7, 1});
+      mover->set_position(mover->position() + Vec2{3, 1});
       player.wait(Player::kFrame);
       draw_calls.push_back(player.draw(surface).draw_calls);
       EXPECT_EQ(Renderer::read_pixels(player.viewport()).bytes,
                 player.drawn_whole_apart(surface).bytes);
     };
-    for (int frame = 0; frame < 8; ++frame) move_and_check();
+    for (int frame = 0; frame < 40; ++frame) move_and_check();
     if (draw_calls_moving) {
       EXPECT_EQ(draw_calls.back(), *draw_calls_moving);
     }
     // What lies under it changes: all of that is drawn again, and copied again once it stays.
     last_blue->set_position({220, 100});
     draw_calls.clear();
-    for (int frame = 0; frame < 8; ++frame) move_and_check();
+    for (int frame = 0; frame < 40; ++frame) move_and_check();
     if (draw_calls_moving) {
       EXPECT_GT(draw_calls.front(), 2);
       EXPECT_EQ(draw_calls.back(), *draw_calls_moving);
     }
     bottom->hide();
     mover->hide();
+  }
+}
+
+TEST_F(Drawing, ManyThingsThatMoveApartAreDrawnThroughTheStencilInOnePass) {
+  // The test's kept surface has no stencil; the renderer's own buffer has one.
+  for (const Surface surface : {Surface::Unknown, Surface::Kept}) {
+    SCOPED_TRACE(surface == Surface::Kept ? "kept" : "unknown");
+    auto* bottom = layer().add<Layer>({});
+    for (float y = 100; y < 1000; y += 100) bottom->add_sprite("red.png", {384, y}, {.scale = 7});
+    auto* movers = layer().add<Layer>({});
+    for (float x = 60; x < 768; x += 160) {
+      for (float y = 60; y < 1024; y += 160) blue(*movers, {x, y}, {.opacity = 128});
+    }
+    player.draw(surface);
+    int draw_calls = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      movers->set_position(movers->position() + Vec2{2, 1});
+      player.wait(Player::kFrame);
+      draw_calls = player.draw(surface).draw_calls;
+      EXPECT_EQ(Renderer::read_pixels(player.viewport()).bytes,
+                player.drawn_whole_apart(surface).bytes);
+    }
+    // A copy of what lies under them and one for all of them; or both for each box around some.
+    if (surface == Surface::Unknown) {
+      EXPECT_EQ(draw_calls, 2);
+    } else {
+      EXPECT_GT(draw_calls, 2);
+    }
+    bottom->hide();
+    movers->hide();
   }
 }
 

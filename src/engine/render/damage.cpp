@@ -11,6 +11,7 @@ Damage::Changes Damage::since_last(const Frame& frame) const {
   Changes changes{.boxes = {}, .was = std::vector<std::optional<std::size_t>>(frame.stamps.size())};
   if (!last_ || last_->window != frame.window) {
     changes.boxes.push_back(Rect::of(frame.window));
+    changes.anew = true;
     return changes;
   }
   const std::span before(last_->stamps);

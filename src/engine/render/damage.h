@@ -15,6 +15,8 @@ class Damage {
     std::vector<Rect> boxes;
     /// For each stamp of the frame that the last one had just so: where it was there.
     std::vector<std::optional<std::size_t>> was;
+    /// Nothing of the last frame is known, or it had another window.
+    bool anew = false;
   };
 
   /// All of the window at first, after forget() and when the window's size changes.

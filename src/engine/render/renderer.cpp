@@ -48,9 +48,9 @@ constexpr std::size_t kDecodersAtOnce = 4;
 /// costs draw calls of its own.
 constexpr int kDamageCell = 32;
 constexpr std::size_t kMostDamagedBoxes = 6;
-/// For so many frames in a row the bottom of the frame must have stayed as it is, while what lies
-/// over it changed, before it is drawn into a backdrop: drawing one costs a whole frame.
-constexpr int kFramesBeforeBackdrop = 4;
+/// For so many frames drawn in a row the bottom of the frame must have stayed as it is, while what
+/// lies over it changed, before it is drawn into a backdrop: drawing one costs a whole frame.
+constexpr int kFramesBeforeBackdrop = 16;
 
 enum class Filter { Nearest, Linear, Mipmapped };
 
@@ -97,6 +97,11 @@ struct Pixels {
             std::max(right, other.right), std::max(top, other.top)};
   }
 };
+
+long total_area(std::span<const Pixels> boxes) {
+  return std::accumulate(boxes.begin(), boxes.end(), 0L,
+                         [](long sum, const Pixels& box) { return sum + box.area(); });
+}
 
 /// A few boxes that hold all of these, and not much more.
 std::vector<Pixels> gather(std::span<const Pixels> boxes, const Viewport& target) {
@@ -355,7 +360,10 @@ class Renderer::Batcher {
   /// Where the pixels go: the viewport of the surface, or all of the renderer's own buffer.
   /// Anything new about it makes the next frame whole.
   void aim_at(const Viewport& viewport, Surface surface) {
-    if (viewport != viewport_ || surface != surface_) damage_.forget();
+    if (viewport != viewport_ || surface != surface_) {
+      damage_.forget();
+      stencil_known_for_.reset();
+    }
     viewport_ = viewport;
     surface_ = surface;
     if (surface == Surface::Kept) {
@@ -365,15 +373,23 @@ class Renderer::Batcher {
       damage_.forget();
     }
     target_ = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
-    GLint stencil_bits = 0;
-    if (!own_buffer_) glGetIntegerv(GL_STENCIL_BITS, &stencil_bits);
-    has_stencil_ = own_buffer_ || stencil_bits > 0;
+  }
+
+  /// Whether the framebuffer drawn on has a stencil. Asking the driver costs, so it is asked once.
+  bool has_stencil() {
+    if (stencil_known_for_ != target_framebuffer_) {
+      GLint bits = 0;
+      if (!own_buffer_) glGetIntegerv(GL_STENCIL_BITS, &bits);
+      has_stencil_ = own_buffer_ || bits > 0;
+      stencil_known_for_ = target_framebuffer_;
+    }
+    return has_stencil_;
   }
 
   /// Draws the areas where the frame may differ from the last one, and says where they lie.
   Drawn draw_changes(const Frame& frame, Damage::Changes& changes) {
     upload_new_pictures(frame);
-    const std::size_t bottom = bottom_to_keep(changes.was);
+    const std::size_t bottom = bottom_to_keep(changes);
     const Occlusion occlusion = lay_out(frame, bottom);
     recut(changes.was, changes.boxes);
     damage_.remember(frame);
@@ -385,18 +401,33 @@ class Renderer::Batcher {
     std::erase_if(boxes, [](const Pixels& box) { return !box.has_area(); });
     if (boxes.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
 
-    // What lies over the bottom hides other parts of it than before: wait until it keeps still.
+    // What lies over the bottom must have hidden the same of it for a while too, or a backdrop
+    // would not last.
+    if (changes.anew) {
+      // tells nothing
+    } else if (bottom > 0 && hidden_before_ && hidden_before_->first == bottom &&
+               hidden_before_->second == hidden_under_top_) {
+      ++frames_hiding_alike_;
+    } else {
+      frames_hiding_alike_ = 0;
+      hidden_before_.reset();
+      if (bottom > 0) hidden_before_.emplace(bottom, hidden_under_top_);
+    }
     bool fresh = false;
     if (backdrop_ && !backdrop_->holds(bottom, hidden_under_top_)) {
       backdrop_.reset();
-      unchanged_lately_.fill(0);
-    } else if (!backdrop_ && bottom > 0) {
+    } else if (!backdrop_ && bottom > 0 && frames_hiding_alike_ >= kFramesBeforeBackdrop) {
       backdrop_.emplace(target_.width, target_.height, bottom, hidden_under_top_);
       fresh = true;
     }
     // A new backdrop is taken from the whole frame as it is drawn, so that its pixels are just
     // those that the surface would hold. Outside the boxes, they are what they were.
-    const std::vector<Pixels> areas = backdrop_ ? boxes : gather(boxes, target_);
+    // Over a backdrop, boxes that lie scattered are drawn through the stencil in one pass, rather
+    // than in the few larger ones that hold them, each with draw calls of its own.
+    const std::vector<Pixels> gathered = gather(boxes, target_);
+    const bool masked =
+        backdrop_ && !fresh && 2 * total_area(boxes) < total_area(gathered) && has_stencil();
+    const std::vector<Pixels>& areas = masked ? boxes : gathered;
     const Pixels around =
         std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
                         [](const Pixels& all, const Pixels& area) { return all.joined(area); });
@@ -404,7 +435,8 @@ class Renderer::Batcher {
     upload_vertices();
     glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer_);
     const int draw_calls = fresh       ? draw_keeping_bottom()
-                           : backdrop_ ? draw_over_backdrop(areas, around)
+                           : masked    ? draw_through_stencil(areas, around)
+                           : backdrop_ ? draw_over_backdrop(areas)
                                        : draw_within(areas, occlusion);
     return {.changed = true,
             .damage = {viewport_.x + around.left, viewport_.y + around.bottom,
@@ -414,17 +446,17 @@ class Renderer::Batcher {
 
   /// How many of the frame's first stamps are drawn into a backdrop, or kept there: none unless
   /// they have stayed as they are for a while, and something over them has not. A backdrop that
-  /// more of them would now fill is drawn again.
-  std::size_t bottom_to_keep(const std::vector<std::optional<std::size_t>>& was) {
+  /// more of them would now fill is drawn again. A frame drawn whole because the last one is not
+  /// known tells nothing of what stays.
+  std::size_t bottom_to_keep(const Damage::Changes& changes) {
     std::size_t unchanged = 0;
-    while (unchanged < was.size() && was[unchanged] == unchanged) ++unchanged;
-    std::ranges::rotate(unchanged_lately_, unchanged_lately_.end() - 1);
-    unchanged_lately_.front() = unchanged;
-    if (backdrop_ && unchanged < backdrop_->stamps()) {
-      backdrop_.reset();
-      unchanged_lately_.fill(0);
+    while (unchanged < changes.was.size() && changes.was[unchanged] == unchanged) ++unchanged;
+    if (!changes.anew) {
+      std::ranges::rotate(unchanged_lately_, unchanged_lately_.end() - 1);
+      unchanged_lately_.front() = unchanged;
     }
-    const std::size_t steady = has_stencil_ ? std::ranges::min(unchanged_lately_) : 0;
+    if (backdrop_ && unchanged < backdrop_->stamps()) backdrop_.reset();
+    const std::size_t steady = changes.anew ? 0 : std::ranges::min(unchanged_lately_);
     if (backdrop_ && steady > backdrop_->stamps()) backdrop_.reset();
     return backdrop_ ? backdrop_->stamps() : steady;
   }
@@ -519,9 +551,25 @@ class Renderer::Batcher {
 
   Pixels whole() const { return {0, 0, target_.width, target_.height}; }
 
+  /// Copies the backdrop into each area, and draws what lies over it there.
+  int draw_over_backdrop(std::span<const Pixels> areas) {
+    prepare_context();
+    const std::span top = std::span(batches_).first(top_batches_);
+    auto copy = static_cast<GLint>(vertices_.size() - 6 * areas.size());
+    int draw_calls = 0;
+    for (const Pixels& area : areas) {
+      apply({backdrop_->picture(), Filter::Nearest, false, Rect::of(window_)}, area);
+      glDrawArrays(GL_TRIANGLES, copy, 6);
+      copy += 6;
+      draw_calls += 1 + draw_batches(top, {&area, 1}, area);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return draw_calls;
+  }
+
   /// Copies the backdrop into the boxes and draws what lies over it there, in one pass: the stencil
   /// keeps the rest of `around` as it is.
-  int draw_over_backdrop(std::span<const Pixels> boxes, const Pixels& around) {
+  int draw_through_stencil(std::span<const Pixels> boxes, const Pixels& around) {
     prepare_context();
     scissor(around);
     // What swapping left in the stencil is not known. Depth is never used, and clearing it too is
@@ -758,12 +806,16 @@ class Renderer::Batcher {
   std::optional<OwnBuffer> own_buffer_;
   GLuint target_framebuffer_ = 0;  // the surface's, or the renderer's own
   bool has_stencil_ = false;
+  std::optional<GLuint> stencil_known_for_;  // the framebuffer that has_stencil_ is of
   std::optional<Backdrop> backdrop_;
   /// Of the last few frames drawn, how many stamps at the bottom were as in the frame before.
   std::array<std::size_t, kFramesBeforeBackdrop> unchanged_lately_{};
   /// Of the frame laid out: what the stamps over its bottom hide of it, the batches that no stamp
   /// behind them may join, and those that lie over the bottom.
   Occlusion hidden_under_top_{{1, 1}};
+  /// How many stamps lay at the bottom, and what those over them hid, in so many frames in a row.
+  std::optional<std::pair<std::size_t, Occlusion>> hidden_before_;
+  int frames_hiding_alike_ = 0;
   std::size_t sealed_batches_ = 0;
   std::size_t top_batches_ = 0;
   Damage damage_;
