@@ -44,13 +44,13 @@ constexpr std::size_t kDearestAtRest = 4;
 constexpr int kFramesBetweenTimings = 30;
 /// The processor time at rest is taken over so many turns, each after a few frames that let the
 /// game settle into the way that it draws in that turn.
-constexpr int kCpuTurns = 10;
+constexpr int kCpuTurns = 30;
 constexpr auto kCpuSettling = 100ms;
 constexpr auto kCpuTurn = 300ms;
 /// Processes and scenes started afresh, and loops played, for a median.
 constexpr int kLaunches = 9;
 constexpr int kOpenings = 7;
-constexpr int kLoopsTimed = 5;
+constexpr int kLoopsTimed = 9;
 
 /// What a screen costs. Drawing is in floors, the rest as named.
 struct Row {
@@ -74,8 +74,10 @@ struct Screen {
   std::string_view button = {};
   const char* view = nullptr;
   /// How long it is left alone before it is at rest; a view also waits for its button. The splash
-  /// and the loading screen move on by themselves after a few seconds.
+  /// and the loading screen move on by themselves after a few seconds, and so are watched for a
+  /// third of the turns.
   Seconds settling = 3s;
+  bool moves_on = false;
 };
 
 Activity& activity() { return dynamic_cast<Activity&>(*stage().top()->children().front()); }
@@ -95,12 +97,12 @@ void put_hint_away() {
 
 std::vector<Screen> every_screen() {
   std::vector<Screen> screens;
-  screens.push_back({.create = VexmoLoading_Screen::createScene, .settling = 2s});
+  screens.push_back({.create = VexmoLoading_Screen::createScene, .settling = 2s, .moves_on = true});
   for (const auto create : {main_screen::createScene, LevelScreen_New::createScene,
                             Setting_screen::createScene, Exit_PopUp_Ad_View_New::scene}) {
     screens.push_back({create});
   }
-  screens.push_back({.create = Loading_screen_new::createScene, .settling = 2s});
+  screens.push_back({.create = Loading_screen_new::createScene, .settling = 2s, .moves_on = true});
   for (int level = 1; level <= MaxLevel; ++level) {
     screens.push_back({[level] { return createLevelScene(level); }});
     if (level == 4) screens.push_back({baby_view::createScene});
@@ -400,7 +402,8 @@ Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows
     // whatever comes and goes on the screen.
     std::array<double, 2> cpu{};
     std::array<double, 2> seconds{};
-    for (int turn = 0; turn < kCpuTurns; ++turn) {
+    const int turns = screens[i].moves_on ? kCpuTurns / 3 : kCpuTurns;
+    for (int turn = 0; turn < turns; ++turn) {
       const bool redraws_all = turn % 2 == 1;
       host.set_redraws_all(redraws_all);
       host.run_for(kCpuSettling);
