@@ -401,29 +401,11 @@ class Renderer::Batcher {
     std::erase_if(boxes, [](const Pixels& box) { return !box.has_area(); });
     if (boxes.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
 
-    // What lies over the bottom must have hidden the same of it for a while too, or a backdrop
-    // would not last.
-    if (changes.anew) {
-      // tells nothing
-    } else if (bottom > 0 && hidden_before_ && hidden_before_->first == bottom &&
-               hidden_before_->second == hidden_under_top_) {
-      ++frames_hiding_alike_;
-    } else {
-      frames_hiding_alike_ = 0;
-      hidden_before_.reset();
-      if (bottom > 0) hidden_before_.emplace(bottom, hidden_under_top_);
-    }
-    bool fresh = false;
-    if (backdrop_ && !backdrop_->holds(bottom, hidden_under_top_)) {
-      backdrop_.reset();
-    } else if (!backdrop_ && bottom > 0 && frames_hiding_alike_ >= kFramesBeforeBackdrop) {
-      backdrop_.emplace(target_.width, target_.height, bottom, hidden_under_top_);
-      fresh = true;
-    }
     // A new backdrop is taken from the whole frame as it is drawn, so that its pixels are just
-    // those that the surface would hold. Outside the boxes, they are what they were.
-    // Over a backdrop, boxes that lie scattered are drawn through the stencil in one pass, rather
-    // than in the few larger ones that hold them, each with draw calls of its own.
+    // those that the surface would hold; outside the boxes, they are what they were. Over a
+    // backdrop, boxes that lie scattered are drawn through the stencil in one pass, rather than in
+    // the few larger ones that hold them, each with draw calls of its own.
+    const bool fresh = keep_or_take_backdrop(changes, bottom);
     const std::vector<Pixels> gathered = gather(boxes, target_);
     const bool masked =
         backdrop_ && !fresh && 2 * total_area(boxes) < total_area(gathered) && has_stencil();
@@ -442,6 +424,28 @@ class Renderer::Batcher {
             .damage = {viewport_.x + around.left, viewport_.y + around.bottom,
                        around.right - around.left, around.top - around.bottom},
             .draw_calls = draw_calls};
+  }
+
+  /// Drops the backdrop if what lies over the bottom now hides another part of it, or makes a new
+  /// one, and says so, once that has hidden the same of it for a while: else it would not last.
+  bool keep_or_take_backdrop(const Damage::Changes& changes, std::size_t bottom) {
+    if (changes.anew) {
+      // A frame drawn whole tells nothing of what stays.
+    } else if (bottom > 0 && hidden_before_ && hidden_before_->first == bottom &&
+               hidden_before_->second == hidden_under_top_) {
+      ++frames_hiding_alike_;
+    } else {
+      frames_hiding_alike_ = 0;
+      hidden_before_.reset();
+      if (bottom > 0) hidden_before_.emplace(bottom, hidden_under_top_);
+    }
+    if (backdrop_ && !backdrop_->holds(bottom, hidden_under_top_)) {
+      backdrop_.reset();
+    } else if (!backdrop_ && bottom > 0 && frames_hiding_alike_ >= kFramesBeforeBackdrop) {
+      backdrop_.emplace(target_.width, target_.height, bottom, hidden_under_top_);
+      return true;
+    }
+    return false;
   }
 
   /// How many of the frame's first stamps are drawn into a backdrop, or kept there: none unless
