@@ -10,6 +10,6 @@ int main() {
   quillobar::steady_allocator();
   const quillobar::OffscreenContext context(768, 1024, {8, 8, 8, 8, 24, 8, 0});
   const quillobar::Floor floor;
-  for (int time = 0; time < 100; ++time) floor.milliseconds();
+  for (int time = 0; time < 100; ++time) floor.processor_milliseconds();
   std::printf("%f\n", quillobar::megabytes("VmHWM:"));
 }

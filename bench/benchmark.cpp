@@ -1,9 +1,9 @@
 // Plays the whole game and prints what it costs, as Markdown. Run it on an idle machine, with a
 // display: `make bench` gives it a virtual one where there is none.
 //
-// Drawing is timed against the floor, drawn in this process just before each timing, so that what
-// else the machine does at that moment weighs on both alike; each figure is the median of such
-// ratios.
+// Drawing is timed in processor time against the floor, drawn in this process just before each
+// timing, so that what else the machine does at that moment weighs on both alike; each figure is the
+// median of such ratios.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -134,8 +134,9 @@ void bring_to_rest(const Screen& screen, const std::function<void(Seconds)>& wai
     const auto buttons = Child::sprites(screen.button);
     return !buttons.empty() && buttons.front()->scale().x == 1 && Child::sees(*buttons.front());
   };
+  // On the real clock a busy machine may leave the game's time far behind.
   for (int waits = 0; !screen.button.empty() && !has_grown_in(); ++waits) {
-    if (waits == 100) throw std::runtime_error(std::string(screen.view) + " never grows in");
+    if (waits == 600) throw std::runtime_error(std::string(screen.view) + " never grows in");
     wait(0.1s);
   }
 }
@@ -205,7 +206,9 @@ struct Memory {
   double peak, in_2nd, in_20th;
 };
 
-Memory memory_over_twenty_loops() {
+/// Prints the memory of the game that plays twenty loops, in a process of its own, so that its peak
+/// is its own, and so that its allocator's setting does not weigh on what is timed.
+void print_memory_over_twenty_loops() {
   Child child(desktop_options());
   child.after_frame = [&, frames = 0]() mutable {
     if (++frames % 120 == 0) child.draw();
@@ -226,6 +229,14 @@ Memory memory_over_twenty_loops() {
     if (loop == 20) memory.in_20th = median(levels);
   }
   memory.peak = megabytes("VmHWM:");
+  std::cout << memory.peak << ' ' << memory.in_2nd << ' ' << memory.in_20th << std::endl;
+}
+
+Memory memory_over_twenty_loops() {
+  std::istringstream line(first_line_of("benchmark", "--memory").first);
+  Memory memory{};
+  line >> memory.peak >> memory.in_2nd >> memory.in_20th;
+  if (!line) throw std::runtime_error("the memory of twenty loops was not given");
   return memory;
 }
 
@@ -276,11 +287,12 @@ struct HeldFrame {
 /// that one frame can be drawn after another as many times as it takes to time it.
 class Redrawer {
  public:
-  /// Draws where the frame differs from the one drawn last, to the end, and gives the milliseconds.
+  /// Draws where the frame differs from the one drawn last, to the end, and gives the processor
+  /// time that took.
   double draw(const Frame& frame, Drawn* drawn = nullptr) {
     double time = 0;
     target_.draw_into([&] {
-      time = milliseconds_of([&] {
+      time = processor_milliseconds_of([&] {
         const Drawn done = renderer_.draw(frame, {0, 0, 768, 1024});
         Renderer::finish();
         if (drawn) *drawn = done;
@@ -302,7 +314,7 @@ class Redrawer {
 double in_floors(const Floor& floor, int timings, const std::function<double()>& work) {
   std::vector<double> ratios(timings);
   std::ranges::generate(ratios, [&] {
-    const double unit = floor.milliseconds();
+    const double unit = floor.processor_milliseconds();
     return work() / unit;
   });
   return median(ratios);
@@ -456,7 +468,7 @@ double share(const Row& row) { return 100 * row.cpu / row.cpu_redrawing_all; }
 
 void run_benchmark() {
   report("memory over twenty loops");
-  const Memory memory = memory_over_twenty_loops();  // first, while the peak is its own
+  const Memory memory = memory_over_twenty_loops();
   const double bare = std::stod(first_line_of("benchmark_bare").first);
   report("launches and logic");
   const double launch = launch_milliseconds();
@@ -513,10 +525,12 @@ void run_benchmark() {
 }  // namespace quillobar
 
 int main(int argc, char** argv) {
-  quillobar::steady_allocator();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   try {
-    if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
+    if (argc > 1 && std::string_view(argv[1]) == "--memory") {
+      quillobar::steady_allocator();
+      quillobar::print_memory_over_twenty_loops();
+    } else if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
       quillobar::Child child(quillobar::desktop_options());
       child.draw();
       std::cout << "drawn" << std::endl;

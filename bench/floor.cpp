@@ -89,7 +89,7 @@ Floor::~Floor() {
   glDeleteProgram(program_);
 }
 
-double Floor::milliseconds() const {
+double Floor::processor_milliseconds() const {
   double time = 0;
   target_.draw_into([&] {
     // Whatever a renderer left set, so that only the drawing is timed.
@@ -104,7 +104,7 @@ double Floor::milliseconds() const {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     glFinish();
-    time = milliseconds_of([] {
+    time = processor_milliseconds_of([] {
       glClear(GL_COLOR_BUFFER_BIT);
       glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
       glFinish();

@@ -32,8 +32,8 @@ class Floor {
   Floor& operator=(const Floor&) = delete;
   ~Floor();
 
-  /// Draws it once, to the end, and gives the milliseconds that took.
-  double milliseconds() const;
+  /// Draws it once, to the end, and gives the processor time that took.
+  double processor_milliseconds() const;
 
  private:
   Target target_;
