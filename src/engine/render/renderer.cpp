@@ -103,6 +103,28 @@ long total_area(std::span<const Pixels> boxes) {
                          [](long sum, const Pixels& box) { return sum + box.area(); });
 }
 
+/// Joins any two boxes that cover no fewer pixels apart than the box that holds both, such as where
+/// a small thing was and where it is now: each box costs a quad of its own.
+void join_overlapping(std::vector<Pixels>& boxes) {
+  // Only boxes that overlap or touch can be joined so, and those that do across must also do along.
+  for (bool joined = true; joined;) {
+    joined = false;
+    std::ranges::sort(boxes, {}, &Pixels::left);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left <= boxes[i].right;) {
+        const Pixels both = boxes[i].joined(boxes[j]);
+        if (both.area() > boxes[i].area() + boxes[j].area()) {
+          ++j;
+          continue;
+        }
+        boxes[i] = both;
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+}
+
 /// A few boxes that hold all of these, and not much more.
 std::vector<Pixels> gather(std::span<const Pixels> boxes, const Viewport& target) {
   const int columns = (target.width + kDamageCell - 1) / kDamageCell;
@@ -400,6 +422,7 @@ class Renderer::Batcher {
                            [this](const Rect& box) { return pixels_around(box); });
     std::erase_if(boxes, [](const Pixels& box) { return !box.has_area(); });
     if (boxes.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
+    join_overlapping(boxes);
 
     // A new backdrop is taken from the whole frame as it is drawn, so that its pixels are just
     // those that the surface would hold; outside the boxes, they are what they were. Over a
