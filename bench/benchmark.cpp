@@ -1,9 +1,9 @@
 // Plays the whole game and prints what it costs, as Markdown. Run it on an idle machine, with a
 // display: `make bench` gives it a virtual one where there is none.
 //
-// Drawing is timed in processor time against the floor, drawn in this process just before each
-// timing, so that what else the machine does at that moment weighs on both alike; each figure is the
-// median of such ratios.
+// Drawing, and the desktop game at rest, are timed in processor time against the floor, drawn in
+// this process just before each timing, so that what else the machine does at that moment weighs on
+// both alike; each figure is the median of such ratios.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -47,9 +47,10 @@ constexpr int kFramesBetweenTimings = 30;
 constexpr int kCpuTurns = 30;
 constexpr auto kCpuSettling = 100ms;
 constexpr auto kCpuTurn = 300ms;
-/// Processes and scenes started afresh, and loops played, for a median.
+/// Processes and scenes started afresh, and loops played: the fastest of them counts, since on a
+/// shared machine whatever else runs can only make one slower.
 constexpr int kLaunches = 9;
-constexpr int kOpenings = 7;
+constexpr int kOpenings = 9;
 constexpr int kLoopsTimed = 9;
 
 /// What a screen costs. Drawing is in floors, the rest as named.
@@ -60,7 +61,7 @@ struct Row {
   double whole = 0;     // a frame at rest drawn whole, as every frame was before
   double worst = 0;     // the dearest frame met in play, drawn whole
   bool moves = false;   // at rest, as far as the screen shows
-  double cpu = 0;       // ms of processor time a second, at rest, in the desktop game
+  double cpu = 0;       // processor time a second of frames, at rest, in the desktop game
   double cpu_redrawing_all = 0;
 };
 
@@ -174,7 +175,7 @@ double launch_milliseconds() {
   std::vector<double> launches(kLaunches);
   std::ranges::generate(launches,
                         [] { return first_line_of("benchmark", "--first-frame").second; });
-  return median(launches);
+  return std::ranges::min(launches);
 }
 
 void play_one_loop(
@@ -199,7 +200,7 @@ double times_real_time() {
     play_one_loop(child);
     return (child.time() - start) / 1ms / (cpu_milliseconds() - cpu);
   });
-  return median(speeds);
+  return std::ranges::max(speeds);
 }
 
 struct Memory {
@@ -255,21 +256,22 @@ std::pair<double, std::string> opening_milliseconds(const Screen& screen) {
   return {time, Child::scene_name()};
 }
 
+/// Every screen is opened once in each round, so that a while in which the machine is busy slows
+/// one opening of many screens rather than every opening of one.
 std::vector<Row> open_every_screen(const std::vector<Screen>& screens) {
   std::vector<Row> rows;
-  for (const Screen& screen : screens) {
-    if (screen.view) {
-      rows.push_back({screen.view});
-      continue;
-    }
-    std::vector<double> openings;
-    std::string name;
-    for (int opening = 0; opening < kOpenings; ++opening) {
+  for (const Screen& screen : screens) rows.push_back({screen.view ? screen.view : ""});
+  std::vector<std::vector<double>> openings(screens.size());
+  for (int round = 0; round < kOpenings; ++round) {
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+      if (screens[i].view) continue;
       double time = 0;
-      std::tie(time, name) = opening_milliseconds(screen);
-      openings.push_back(time);
+      std::tie(time, rows[i].screen) = opening_milliseconds(screens[i]);
+      openings[i].push_back(time);
     }
-    rows.push_back({name, median(openings)});
+  }
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    if (!screens[i].view) rows[i].opening = std::ranges::min(openings[i]);
   }
   return rows;
 }
@@ -403,32 +405,39 @@ void time_frames_in_play(std::vector<Row>& rows) {
   play_one_loop(child);
 }
 
-/// The desktop game in its window, at rest on each screen. Gives the window's size.
+/// The desktop game in its window, at rest on each screen, in floors of processor time a second.
+/// Gives the window's size.
 Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
   DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}});
+  const Floor floor;  // in the game's context, which the host keeps current
   for (std::size_t i = 0; i < screens.size(); ++i) {
     bring_to_rest(screens[i],
                   [&](Seconds time) { host.run_for(std::chrono::round<Clock::duration>(time)); });
     const std::string scene = Child::scene_name();
     // Drawing what changed and redrawing all take short turns, so that both see the same share of
-    // whatever comes and goes on the screen.
+    // whatever comes and goes on the screen. What a frame costs is counted for a second of frames
+    // at the game's beat: on a busy machine the game may miss some, and so would seem to cost less.
     std::array<double, 2> cpu{};
-    std::array<double, 2> seconds{};
+    std::array<long, 2> frames{};
+    std::vector<double> floors;
     const int turns = screens[i].moves_on ? kCpuTurns / 3 : kCpuTurns;
     for (int turn = 0; turn < turns; ++turn) {
       const bool redraws_all = turn % 2 == 1;
       host.set_redraws_all(redraws_all);
       host.run_for(kCpuSettling);
+      floors.push_back(floor.processor_milliseconds());
       const double start_cpu = cpu_milliseconds();
-      const Clock::time_point start = Clock::now();
+      const long start = host.frames_played();
       host.run_for(kCpuTurn);
       cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
-      seconds.at(redraws_all) += std::chrono::duration<double>(Clock::now() - start).count();
+      frames.at(redraws_all) += host.frames_played() - start;
     }
     host.set_redraws_all(false);
     if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
-    rows[i].cpu = cpu[0] / seconds[0];
-    rows[i].cpu_redrawing_all = cpu[1] / seconds[1];
+    const double beat = 1s / window().frame_interval();
+    const double unit = median(floors);
+    rows[i].cpu = cpu[0] / static_cast<double>(frames[0]) * beat / unit;
+    rows[i].cpu_redrawing_all = cpu[1] / static_cast<double>(frames[1]) * beat / unit;
   }
   return window().pixels();
 }
@@ -451,7 +460,8 @@ std::string cell(double value, int decimals = 1) {
 
 void print_goal(const char* what, double figure, const char* unit, double goal,
                 bool at_most = true) {
-  std::printf("| %s | %.1f %s | %g or %s | %s |\n", what, figure, unit, goal,
+  const int decimals = std::string_view(unit) == "floors" ? 2 : 1;
+  std::printf("| %s | %s %s | %g or %s | %s |\n", what, cell(figure, decimals).c_str(), unit, goal,
               at_most ? "less" : "more",
               (at_most ? figure <= goal : figure >= goal) ? "met" : "MISSED");
 }
@@ -490,12 +500,12 @@ void run_benchmark() {
       bare, window.x, window.y);
   std::printf(
       "| screen | moves at rest | at rest (floors) | whole (floors) | worst (floors) | "
-      "opening (ms) | CPU at rest (ms/s) | redrawing all (ms/s) | share |\n"
+      "opening (ms) | CPU at rest (floors/s) | redrawing all (floors/s) | share |\n"
       "|---|---|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Row& row : rows) {
     std::cout << "| " << row.screen << " | " << (row.moves ? "yes" : "no") << " | "
-              << cell(row.at_rest, 2) << " | " << cell(row.whole) << " | " << cell(row.worst)
-              << " | " << cell(row.opening) << " | " << cell(row.cpu) << " | "
+              << cell(row.at_rest, 2) << " | " << cell(row.whole, 2) << " | " << cell(row.worst, 2)
+              << " | " << cell(row.opening) << " | " << cell(row.cpu, 2) << " | "
               << cell(row.cpu_redrawing_all) << " | " << cell(share(row)) << " % |\n";
   }
 

@@ -51,6 +51,7 @@ void DesktopHost::play_until_minimised() {
     engine_.advance(now - std::exchange(last_frame, now));
     if (engine_.has_ended()) return;
     const bool presented = window_.show(engine_.frame());
+    ++frames_played_;
 
     // Frames keep a steady beat, but those that were missed are not made up for. After a frame
     // with nothing new, a touch need not wait for the beat.

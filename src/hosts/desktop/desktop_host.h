@@ -30,6 +30,8 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
   void run_for(std::chrono::steady_clock::duration time);
   /// Draws and presents every frame whole, though nothing may have changed: to measure the saving.
   void set_redraws_all(bool redraws_all) { window_.set_redraws_all(redraws_all); }
+  /// How many frames it has played so far: to measure what one costs.
+  long frames_played() const { return frames_played_; }
 
  private:
   void take_events();
@@ -48,6 +50,7 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
   engine::Engine engine_;
   PhoneInput input_;
   bool asked_to_quit_ = false;
+  long frames_played_ = 0;
   std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
 };
 
