@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/services/log.h"
 
@@ -16,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kLongestWait = 1s;
 }  // namespace
 
-DesktopHost::DesktopHost(Application& application, const Folders& folders)
+DesktopHost::DesktopHost(Application& application, const Folders& folders, RandomSource random)
     : window_(application.context_attributes()),
       engine_(application, {.asset_folder = folders.assets,
                             .data_folder = folders.data,
@@ -24,7 +25,7 @@ DesktopHost::DesktopHost(Application& application, const Folders& folders)
                             .audio_device = *sound_,
                             .host = *this,
                             .observer = *this,
-                            .random = system_random()}) {}
+                            .random = std::move(random)}) {}
 
 void DesktopHost::run() {
   while (!is_over()) {

@@ -21,8 +21,10 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
     std::filesystem::path data;  ///< empty keeps nothing
   };
 
-  /// Throws std::runtime_error, with advice, if the game cannot be shown.
-  DesktopHost(engine::Application& application, const Folders& folders);
+  /// Throws std::runtime_error, with advice, if the game cannot be shown. A run that must show the
+  /// same as another, as a measurement does, gives a seeded `random`.
+  DesktopHost(engine::Application& application, const Folders& folders,
+              engine::RandomSource random = engine::system_random());
 
   /// Returns when the game ends itself, the window is closed or the process is asked to stop.
   void run();
