@@ -1,9 +1,10 @@
 // Plays the whole game and prints what it costs, as Markdown. Run it on an idle machine, with a
 // display: `make bench` gives it a virtual one where there is none.
 //
-// Drawing, and the desktop game at rest, are timed in processor time against the floor, drawn in
-// this process just before each timing, so that what else the machine does at that moment weighs on
-// both alike; each figure is the median of such ratios.
+// Drawing, opening a screen and the desktop game at rest are timed in processor time against the
+// floor, drawn in this process just before each timing, so that what else the machine does at that
+// moment weighs on both alike; each figure is the median of such ratios, and those of a screen are
+// taken in rounds over every screen, since the machine's speed drifts over seconds.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -35,28 +36,37 @@ constexpr const char* kLevelComplete = "level-complete view";
 
 /// A frame is timed so many times at first, and so many more if it may be the dearest.
 constexpr int kFirstTimings = 3;
-constexpr int kRecordTimings = 21;
 /// Of each screen at rest, the frames that are drawn, and of those the dearest that are timed
 /// again.
 constexpr int kFramesAtRest = 180;
-constexpr std::size_t kDearestAtRest = 4;
-/// Of the frames met in play, every so many is timed.
+constexpr std::size_t kDearestAtRest = 3;
+/// The frames at rest are timed in rounds over every screen, so many times a round: the machine's
+/// speed drifts over seconds, and not for drawing as for the floor alike.
+constexpr int kRestRounds = 7;
+constexpr int kTimingsARound = 5;
+/// Before each round's timings of a screen, so many of its last frames at rest are drawn again, so
+/// that the renderer is where it was there: it keeps what lies under a change only once that has
+/// stayed as it is for a while.
+constexpr std::size_t kFramesResettling = 40;
+/// Of the frames met in play, every so many is timed, and of each screen's the dearest timed again.
 constexpr int kFramesBetweenTimings = 30;
+constexpr std::size_t kDearestInPlay = 3;
 /// The processor time at rest is taken over so many turns, each after a few frames that let the
 /// game settle into the way that it draws in that turn.
-constexpr int kCpuTurns = 30;
+constexpr int kCpuTurns = 40;
 constexpr auto kCpuSettling = 100ms;
 constexpr auto kCpuTurn = 300ms;
-/// Processes and scenes started afresh, and loops played: the fastest of them counts, since on a
-/// shared machine whatever else runs can only make one slower.
-constexpr int kLaunches = 9;
-constexpr int kOpenings = 9;
-constexpr int kLoopsTimed = 9;
+/// Every screen is opened once a round, and after each round a process is started afresh and a loop
+/// played, so that a while in which the machine is slow weighs on one of each of them, not on all.
+/// Of the openings and the launches the median counts, of the loops the fastest, since on a shared
+/// machine whatever else runs can only make one slower; a while of the machine's is seconds long.
+constexpr int kRounds = 21;
 
 /// What a screen costs. Drawing is in floors, the rest as named.
 struct Row {
   std::string screen;
-  double opening = -1;  // ms to build it and draw its first frame, with nothing cached
+  double opening = -1;  // building it and drawing its first frame, with nothing cached
+  double wait = -1;     // the same, in ms on the clock
   double at_rest = 0;   // its dearest frame at rest, drawn where it changed
   double whole = 0;     // a frame at rest drawn whole, as every frame was before
   double worst = 0;     // the dearest frame met in play, drawn whole
@@ -171,12 +181,7 @@ std::pair<std::string, double> first_line_of(const std::string& program, const c
   return {line.data(), time};
 }
 
-double launch_milliseconds() {
-  std::vector<double> launches(kLaunches);
-  std::ranges::generate(launches,
-                        [] { return first_line_of("benchmark", "--first-frame").second; });
-  return std::ranges::min(launches);
-}
+double launch_milliseconds() { return first_line_of("benchmark", "--first-frame").second; }
 
 void play_one_loop(
     Child& child, const std::function<void()>& after_level = [] {}) {
@@ -188,19 +193,15 @@ void play_one_loop(
   child.forget_events();
 }
 
-/// Game time against the processor time that it took, which other work on the machine does not
+/// Game time against the processor time that a loop took, which other work on the machine does not
 /// lengthen as it does the time on the clock.
 double times_real_time() {
-  std::vector<double> speeds(kLoopsTimed);
-  std::ranges::generate(speeds, [] {
-    Child child(desktop_options());
-    child.open_level(1);
-    const Seconds start = child.time();
-    const double cpu = cpu_milliseconds();
-    play_one_loop(child);
-    return (child.time() - start) / 1ms / (cpu_milliseconds() - cpu);
-  });
-  return std::ranges::max(speeds);
+  Child child(desktop_options());
+  child.open_level(1);
+  const Seconds start = child.time();
+  const double cpu = cpu_milliseconds();
+  play_one_loop(child);
+  return (child.time() - start) / 1ms / (cpu_milliseconds() - cpu);
 }
 
 struct Memory {
@@ -241,39 +242,63 @@ Memory memory_over_twenty_loops() {
   return memory;
 }
 
+struct Opening {
+  double floors;  // of processor time, against the floor drawn just before
+  double wait;    // ms on the clock
+};
+
 /// Building a screen and drawing its first frame, with nothing cached. Gives the screen's name too.
-std::pair<double, std::string> opening_milliseconds(const Screen& screen) {
+std::pair<Opening, std::string> open(const Screen& screen) {
   Child child(desktop_options());
   child.draw();
   stage().replace(make_scene<Layer>());
   child.wait(Player::kFrame);
   child.draw();
-  const double time = milliseconds_of([&] {
+  std::vector<double> floors(kFirstTimings);
+  {
+    const Floor floor;
+    std::ranges::generate(floors, [&floor] { return floor.processor_milliseconds(); });
+  }
+  const double cpu = cpu_milliseconds();
+  const double wait = milliseconds_of([&] {
     stage().replace(screen.create());
     child.wait(Player::kFrame);
     child.draw();
   });
-  return {time, Child::scene_name()};
+  return {{(cpu_milliseconds() - cpu) / median(floors), wait}, Child::scene_name()};
 }
 
-/// Every screen is opened once in each round, so that a while in which the machine is busy slows
-/// one opening of many screens rather than every opening of one.
-std::vector<Row> open_every_screen(const std::vector<Screen>& screens) {
+struct Rounds {
+  std::vector<Row> rows;
+  double launch;  // ms
+  double speed;   // times real time
+};
+
+/// Opens every screen in rounds, and launches the game and plays a loop after each.
+Rounds open_every_screen(const std::vector<Screen>& screens) {
   std::vector<Row> rows;
   for (const Screen& screen : screens) rows.push_back({screen.view ? screen.view : ""});
-  std::vector<std::vector<double>> openings(screens.size());
-  for (int round = 0; round < kOpenings; ++round) {
+  std::vector<std::vector<double>> floors(screens.size());
+  std::vector<std::vector<double>> waits(screens.size());
+  std::vector<double> launches;
+  std::vector<double> speeds;
+  for (int round = 0; round < kRounds; ++round) {
     for (std::size_t i = 0; i < screens.size(); ++i) {
       if (screens[i].view) continue;
-      double time = 0;
-      std::tie(time, rows[i].screen) = opening_milliseconds(screens[i]);
-      openings[i].push_back(time);
+      Opening opening{};
+      std::tie(opening, rows[i].screen) = open(screens[i]);
+      floors[i].push_back(opening.floors);
+      waits[i].push_back(opening.wait);
     }
+    launches.push_back(launch_milliseconds());
+    speeds.push_back(times_real_time());
   }
   for (std::size_t i = 0; i < screens.size(); ++i) {
-    if (!screens[i].view) rows[i].opening = std::ranges::min(openings[i]);
+    if (screens[i].view) continue;
+    rows[i].opening = median(floors[i]);
+    rows[i].wait = median(waits[i]);
   }
-  return rows;
+  return {rows, median(launches), std::ranges::max(speeds)};
 }
 
 /// A frame, and the pictures it shows, which it holds so that it stays good as the game runs on.
@@ -329,71 +354,115 @@ struct Step {
   double cost;
 };
 
-void time_rest(Child& child, const Floor& floor, Redrawer& redrawer, Row& row) {
-  HeldFrame before(child.engine().frame());
-  row.whole = in_floors(floor, kRecordTimings, [&] { return redrawer.draw_whole(before.frame); });
-  const std::string scene = Child::scene_name();
-  // Drawing the frame before takes the renderer back to where it was, and is not timed.
-  const auto timing = [&redrawer](const HeldFrame& first, const HeldFrame& second,
-                                  Drawn* drawn = nullptr) {
-    return [&, drawn] {
-      redrawer.draw(first.frame);
-      return redrawer.draw(second.frame, drawn);
-    };
-  };
+/// A screen at rest, held so that it can be timed again after the others: its first frame there,
+/// its last frames, and the steps from one frame to the next that seemed dearest.
+struct Rest {
+  HeldFrame frame;
+  std::vector<HeldFrame> last;
   std::vector<Step> dearest;
+  bool moves = false;
+};
+
+/// Drawing the frame before takes the renderer back to where it was, and is not timed.
+auto timing(Redrawer& redrawer, const HeldFrame& before, const HeldFrame& frame,
+            Drawn* drawn = nullptr) {
+  return [&redrawer, &before, &frame, drawn] {
+    redrawer.draw(before.frame);
+    return redrawer.draw(frame.frame, drawn);
+  };
+}
+
+Rest watch_rest(Child& child, const Floor& floor, Redrawer& redrawer) {
+  Rest rest{.frame = HeldFrame(child.engine().frame()), .last = {}, .dearest = {}};
+  const std::string scene = Child::scene_name();
+  HeldFrame before = rest.frame;
   for (int frame = 0; frame < kFramesAtRest; ++frame) {
     child.wait(Player::kFrame);
     HeldFrame next(child.engine().frame());
     Drawn drawn;
-    const double cost = in_floors(floor, kFirstTimings, timing(before, next, &drawn));
-    row.moves |= drawn.changed;
-    dearest.push_back({before, next, cost});
-    std::ranges::sort(dearest, std::greater{}, &Step::cost);
-    if (dearest.size() > kDearestAtRest) dearest.pop_back();
+    const double cost = in_floors(floor, kFirstTimings, timing(redrawer, before, next, &drawn));
+    rest.moves |= drawn.changed;
+    rest.dearest.push_back({before, next, cost});
+    std::ranges::sort(rest.dearest, std::greater{}, &Step::cost);
+    if (rest.dearest.size() > kDearestAtRest) rest.dearest.pop_back();
+    if (frame >= kFramesAtRest - static_cast<int>(kFramesResettling)) rest.last.push_back(next);
     before = std::move(next);
   }
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
-  // Those that seemed dearest are timed again, many times, so that no hiccup can make one so.
-  for (const Step& step : dearest) {
-    row.at_rest =
-        std::max(row.at_rest, in_floors(floor, kRecordTimings, timing(step.before, step.frame)));
-  }
+  return rest;
 }
 
+/// Each screen is watched at rest, and then its first frame there, drawn whole, and the steps that
+/// seemed dearest are timed in rounds over every screen, so that no hiccup and no slow while of the
+/// machine can make one dear.
 void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
   Child child(timed_options());
   child.draw();  // opens OpenGL
   const Floor floor;
   Redrawer redrawer;
-  for (std::size_t i = 0; i < screens.size(); ++i) {
-    bring_to_rest(screens[i], [&](Seconds time) { child.wait(time); });
-    time_rest(child, floor, redrawer, rows[i]);
+  std::vector<Rest> rests;
+  for (const Screen& screen : screens) {
+    bring_to_rest(screen, [&](Seconds time) { child.wait(time); });
+    rests.push_back(watch_rest(child, floor, redrawer));
+  }
+  std::vector<std::vector<double>> whole(rests.size());
+  std::vector<std::vector<std::vector<double>>> steps(rests.size());
+  for (int round = 0; round < kRestRounds; ++round) {
+    for (std::size_t i = 0; i < rests.size(); ++i) {
+      const Rest& rest = rests[i];
+      for (const HeldFrame& frame : rest.last) redrawer.draw(frame.frame);
+      steps[i].resize(rest.dearest.size());
+      for (std::size_t step = 0; step < rest.dearest.size(); ++step) {
+        const Step& dear = rest.dearest[step];
+        steps[i][step].push_back(
+            in_floors(floor, kTimingsARound, timing(redrawer, dear.before, dear.frame)));
+      }
+      whole[i].push_back(
+          in_floors(floor, kTimingsARound, [&] { return redrawer.draw_whole(rest.frame.frame); }));
+    }
+  }
+  for (std::size_t i = 0; i < rests.size(); ++i) {
+    rows[i].moves = rests[i].moves;
+    rows[i].whole = median(whole[i]);
+    for (const auto& step : steps[i]) rows[i].at_rest = std::max(rows[i].at_rest, median(step));
   }
 }
 
-void time_frame(Child& child, const Floor& floor, Redrawer& redrawer, std::vector<Row>& rows) {
+/// A frame met in play, and how much it seemed to cost at first, drawn whole.
+struct Met {
+  HeldFrame frame;
+  double cost;
+};
+/// Of each screen, the frames met in play that seemed dearest, in the order of the rows.
+using Dearest = std::vector<std::vector<Met>>;
+
+/// Times the frame whole, and keeps it if it seems one of its screen's dearest.
+void time_frame(Child& child, const Floor& floor, Redrawer& redrawer, const std::vector<Row>& rows,
+                Dearest& dearest) {
   std::string screen = Child::scene_name();
   const auto shades = Child::sprites("ZQ_black part.png");  // of the two views, in this order
   for (std::size_t view = 0; view < shades.size(); ++view) {
     if (Child::sees(*shades[view])) screen = view == 0 ? kTaskComplete : kLevelComplete;
   }
-  Row& row = *std::ranges::find(rows, screen, &Row::screen);
-
-  // A frame that looks like a new record is timed again, so that no hiccup can set one.
-  const Frame frame = child.engine().frame();
-  const auto whole = [&] { return redrawer.draw_whole(frame); };
-  if (in_floors(floor, kFirstTimings, whole) <= row.worst) return;
-  row.worst = std::max(row.worst, in_floors(floor, kRecordTimings, whole));
+  std::vector<Met>& kept = dearest.at(std::ranges::find(rows, screen, &Row::screen) - rows.begin());
+  HeldFrame frame(child.engine().frame());
+  const double cost =
+      in_floors(floor, kFirstTimings, [&] { return redrawer.draw_whole(frame.frame); });
+  if (kept.size() == kDearestInPlay && cost <= kept.back().cost) return;
+  kept.push_back({std::move(frame), cost});
+  std::ranges::sort(kept, std::greater{}, &Met::cost);
+  if (kept.size() > kDearestInPlay) kept.pop_back();
 }
 
+/// Those that seemed dearest are timed again in rounds, so that no hiccup can make one so.
 void time_frames_in_play(std::vector<Row>& rows) {
   Child child(timed_options());
   child.draw();  // opens OpenGL
   const Floor floor;
   Redrawer redrawer;
+  Dearest dearest(rows.size());
   child.after_frame = [&, frames = 0]() mutable {
-    if (++frames % kFramesBetweenTimings == 0) time_frame(child, floor, redrawer, rows);
+    if (++frames % kFramesBetweenTimings == 0) time_frame(child, floor, redrawer, rows, dearest);
   };
   child.open_level(1);
   child.tap("level_Button.png");
@@ -403,12 +472,28 @@ void time_frames_in_play(std::vector<Row>& rows) {
   child.wait(1s);
   child.tap("Exit_No_New.png");
   play_one_loop(child);
+  child.after_frame = [] {};
+
+  std::vector<std::vector<std::vector<double>>> timings(rows.size());
+  for (int round = 0; round < kRestRounds; ++round) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      timings[i].resize(dearest[i].size());
+      for (std::size_t frame = 0; frame < dearest[i].size(); ++frame) {
+        timings[i][frame].push_back(in_floors(floor, kTimingsARound, [&] {
+          return redrawer.draw_whole(dearest[i][frame].frame.frame);
+        }));
+      }
+    }
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (const auto& frame : timings[i]) rows[i].worst = std::max(rows[i].worst, median(frame));
+  }
 }
 
 /// The desktop game in its window, at rest on each screen, in floors of processor time a second.
 /// Gives the window's size.
 Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
-  DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}});
+  DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}}, seeded_random(1));
   const Floor floor;  // in the game's context, which the host keeps current
   for (std::size_t i = 0; i < screens.size(); ++i) {
     bring_to_rest(screens[i],
@@ -458,12 +543,28 @@ std::string cell(double value, int decimals = 1) {
   return text.str();
 }
 
+/// To three figures, so that a small one is not rounded by a tenth; what costs next to nothing is
+/// shown as nothing.
+std::string floors_cell(double value) { return cell(value, value < 1 && value >= 0.01 ? 3 : 2); }
+
+/// In percent, to two figures.
+std::string share_cell(double value) { return cell(value, value < 10 ? 2 : 1); }
+
 void print_goal(const char* what, double figure, const char* unit, double goal,
                 bool at_most = true) {
-  const int decimals = std::string_view(unit) == "floors" ? 2 : 1;
-  std::printf("| %s | %s %s | %g or %s | %s |\n", what, cell(figure, decimals).c_str(), unit, goal,
+  const std::string_view kind = unit;
+  const std::string shown = kind == "floors" ? floors_cell(figure)
+                            : kind == "%"    ? share_cell(figure)
+                                             : cell(figure);
+  std::printf("| %s | %s %s | %g or %s | %s |\n", what, shown.c_str(), unit, goal,
               at_most ? "less" : "more",
               (at_most ? figure <= goal : figure >= goal) ? "met" : "MISSED");
+}
+
+/// A figure in percent that is met from `100 - off` to `100 + off`.
+void print_goal_about_100(const char* what, double figure, double off) {
+  std::printf("| %s | %s %% | %g to %g | %s |\n", what, cell(figure).c_str(), 100 - off, 100 + off,
+              std::abs(figure - 100) <= off ? "met" : "MISSED");
 }
 
 /// The run takes minutes: it says how far it has got.
@@ -480,12 +581,9 @@ void run_benchmark() {
   report("memory over twenty loops");
   const Memory memory = memory_over_twenty_loops();
   const double bare = std::stod(first_line_of("benchmark_bare").first);
-  report("launches and logic");
-  const double launch = launch_milliseconds();
-  const double speed = times_real_time();
-  report("opening every screen");
+  report("opening every screen, launches and loops");
   const std::vector<Screen> screens = every_screen();
-  std::vector<Row> rows = open_every_screen(screens);
+  auto [rows, launch, speed] = open_every_screen(screens);
   report("frames at rest");
   time_every_rest(screens, rows);
   report("frames in play");
@@ -500,13 +598,14 @@ void run_benchmark() {
       bare, window.x, window.y);
   std::printf(
       "| screen | moves at rest | at rest (floors) | whole (floors) | worst (floors) | "
-      "opening (ms) | CPU at rest (floors/s) | redrawing all (floors/s) | share |\n"
+      "opening (floors) | CPU at rest (floors/s) | redrawing all (floors/s) | share |\n"
       "|---|---|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Row& row : rows) {
     std::cout << "| " << row.screen << " | " << (row.moves ? "yes" : "no") << " | "
-              << cell(row.at_rest, 2) << " | " << cell(row.whole, 2) << " | " << cell(row.worst, 2)
-              << " | " << cell(row.opening) << " | " << cell(row.cpu, 2) << " | "
-              << cell(row.cpu_redrawing_all) << " | " << cell(share(row)) << " % |\n";
+              << floors_cell(row.at_rest) << " | " << floors_cell(row.whole) << " | "
+              << floors_cell(row.worst) << " | " << cell(row.opening, 2) << " | "
+              << cell(row.cpu, 2) << " | " << cell(row.cpu_redrawing_all) << " | "
+              << share_cell(share(row)) << " % |\n";
   }
 
   const auto most = [&](double Row::*column) { return std::ranges::max(rows, {}, column).*column; };
@@ -523,11 +622,11 @@ void run_benchmark() {
   print_goal("CPU at rest where nothing moves, against redrawing all", largest_still_share, "%",
              10);
   print_goal("logic without drawing", speed, "x real time", 200, false);
-  print_goal("opening any screen", most(&Row::opening), "ms", 100);
+  print_goal("opening any screen", most(&Row::wait), "ms", 100);
   print_goal("launch to the first frame", launch, "ms", 500);
   print_goal("peak memory above bare OpenGL", memory.peak - bare, "MB", 120);
-  print_goal("memory in the 20th loop against the 2nd",
-             100 * std::abs(memory.in_20th / memory.in_2nd - 1), "%", 2);
+  print_goal_about_100("memory in the 20th loop against the 2nd",
+                       100 * memory.in_20th / memory.in_2nd, 2);
   print_goal("shipped assets", shipped_megabytes(), "MB", 25);
 }
 
