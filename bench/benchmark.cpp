@@ -39,18 +39,18 @@ constexpr int kFirstTimings = 3;
 /// Of each screen at rest, the frames that are drawn, and of those the dearest that are timed
 /// again.
 constexpr int kFramesAtRest = 180;
-constexpr std::size_t kDearestAtRest = 3;
-/// The frames at rest are timed in rounds over every screen, so many times a round: the machine's
-/// speed drifts over seconds, and not for drawing as for the floor alike.
-constexpr int kRestRounds = 7;
-constexpr int kTimingsARound = 5;
+constexpr std::size_t kDearestAtRest = 6;
+/// The frames that seemed dearest are timed in rounds over every screen, so many times a round: the
+/// machine's speed drifts over seconds, and not for drawing as for the floor alike.
+constexpr int kFrameRounds = 21;
+constexpr int kTimingsARound = 3;
 /// Before each round's timings of a screen, so many of its last frames at rest are drawn again, so
 /// that the renderer is where it was there: it keeps what lies under a change only once that has
 /// stayed as it is for a while.
 constexpr std::size_t kFramesResettling = 40;
 /// Of the frames met in play, every so many is timed, and of each screen's the dearest timed again.
 constexpr int kFramesBetweenTimings = 30;
-constexpr std::size_t kDearestInPlay = 3;
+constexpr std::size_t kDearestInPlay = 6;
 /// The processor time at rest is taken over so many turns, each after a few frames that let the
 /// game settle into the way that it draws in that turn.
 constexpr int kCpuTurns = 40;
@@ -58,15 +58,17 @@ constexpr auto kCpuSettling = 100ms;
 constexpr auto kCpuTurn = 300ms;
 /// Every screen is opened once a round, and after each round a process is started afresh and a loop
 /// played, so that a while in which the machine is slow weighs on one of each of them, not on all.
-/// Of the openings and the launches the median counts, of the loops the fastest, since on a shared
-/// machine whatever else runs can only make one slower; a while of the machine's is seconds long.
+/// Of an opening's processor time in floors the median counts. Of its wait on the clock, of the
+/// launches and of the loops the fastest counts, since on a shared machine whatever else runs can
+/// only make one slower, and a slow while of the machine's may last minutes: the game is launched
+/// again after each screen's turns at rest, so that the launches are spread over the whole run.
 constexpr int kRounds = 21;
 
 /// What a screen costs. Drawing is in floors, the rest as named.
 struct Row {
   std::string screen;
   double opening = -1;  // building it and drawing its first frame, with nothing cached
-  double wait = -1;     // the same, in ms on the clock
+  double wait = -1;     // the same, the fastest, in ms on the clock
   double at_rest = 0;   // its dearest frame at rest, drawn where it changed
   double whole = 0;     // a frame at rest drawn whole, as every frame was before
   double worst = 0;     // the dearest frame met in play, drawn whole
@@ -270,8 +272,8 @@ std::pair<Opening, std::string> open(const Screen& screen) {
 
 struct Rounds {
   std::vector<Row> rows;
-  double launch;  // ms
-  double speed;   // times real time
+  std::vector<double> launches;  // ms
+  double speed;                  // times real time
 };
 
 /// Opens every screen in rounds, and launches the game and plays a loop after each.
@@ -296,9 +298,9 @@ Rounds open_every_screen(const std::vector<Screen>& screens) {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     if (screens[i].view) continue;
     rows[i].opening = median(floors[i]);
-    rows[i].wait = median(waits[i]);
+    rows[i].wait = std::ranges::min(waits[i]);
   }
-  return {rows, median(launches), std::ranges::max(speeds)};
+  return {rows, launches, std::ranges::max(speeds)};
 }
 
 /// A frame, and the pictures it shows, which it holds so that it stays good as the game runs on.
@@ -407,7 +409,7 @@ void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows)
   }
   std::vector<std::vector<double>> whole(rests.size());
   std::vector<std::vector<std::vector<double>>> steps(rests.size());
-  for (int round = 0; round < kRestRounds; ++round) {
+  for (int round = 0; round < kFrameRounds; ++round) {
     for (std::size_t i = 0; i < rests.size(); ++i) {
       const Rest& rest = rests[i];
       for (const HeldFrame& frame : rest.last) redrawer.draw(frame.frame);
@@ -475,7 +477,7 @@ void time_frames_in_play(std::vector<Row>& rows) {
   child.after_frame = [] {};
 
   std::vector<std::vector<std::vector<double>>> timings(rows.size());
-  for (int round = 0; round < kRestRounds; ++round) {
+  for (int round = 0; round < kFrameRounds; ++round) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       timings[i].resize(dearest[i].size());
       for (std::size_t frame = 0; frame < dearest[i].size(); ++frame) {
@@ -490,9 +492,11 @@ void time_frames_in_play(std::vector<Row>& rows) {
   }
 }
 
-/// The desktop game in its window, at rest on each screen, in floors of processor time a second.
-/// Gives the window's size.
-Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
+/// The desktop game in its window, at rest on each screen, in floors of processor time a second;
+/// after each screen the game is launched in a process of its own, and `launches` takes how long
+/// that took. Gives the window's size.
+Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows,
+                      std::vector<double>& launches) {
   DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}}, seeded_random(1));
   const Floor floor;  // in the game's context, which the host keeps current
   for (std::size_t i = 0; i < screens.size(); ++i) {
@@ -523,6 +527,7 @@ Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows
     const double unit = median(floors);
     rows[i].cpu = cpu[0] / static_cast<double>(frames[0]) * beat / unit;
     rows[i].cpu_redrawing_all = cpu[1] / static_cast<double>(frames[1]) * beat / unit;
+    launches.push_back(launch_milliseconds());
   }
   return window().pixels();
 }
@@ -583,13 +588,13 @@ void run_benchmark() {
   const double bare = std::stod(first_line_of("benchmark_bare").first);
   report("opening every screen, launches and loops");
   const std::vector<Screen> screens = every_screen();
-  auto [rows, launch, speed] = open_every_screen(screens);
+  auto [rows, launches, speed] = open_every_screen(screens);
   report("frames at rest");
   time_every_rest(screens, rows);
   report("frames in play");
   time_frames_in_play(rows);
   report("the desktop game at rest");
-  const Size window = time_cpu_at_rest(screens, rows);
+  const Size window = time_cpu_at_rest(screens, rows, launches);
   report("done");
 
   std::printf(
@@ -623,7 +628,7 @@ void run_benchmark() {
              10);
   print_goal("logic without drawing", speed, "x real time", 200, false);
   print_goal("opening any screen", most(&Row::wait), "ms", 100);
-  print_goal("launch to the first frame", launch, "ms", 500);
+  print_goal("launch to the first frame", std::ranges::min(launches), "ms", 500);
   print_goal("peak memory above bare OpenGL", memory.peak - bare, "MB", 120);
   print_goal_about_100("memory in the 20th loop against the 2nd",
                        100 * memory.in_20th / memory.in_2nd, 2);
