@@ -36,9 +36,14 @@ constexpr const char* kLevelComplete = "level-complete view";
 
 /// A frame is timed so many times at first, and so many more if it may be the dearest.
 constexpr int kFirstTimings = 3;
-/// Of each screen at rest, the frames that are drawn, and of those the dearest that are timed
-/// again.
+/// Of each screen at rest, the frames that are drawn, of those the dearest that are timed again
+/// once all screens are at rest, and of those the dearest then that are timed in rounds. Timed as
+/// they come, the steps cost more and scatter more than later, as the renderer and the caches are
+/// not yet where they are at rest; so the few that are timed in rounds are chosen among many, timed
+/// the way that they will be.
 constexpr int kFramesAtRest = 180;
+constexpr std::size_t kShortlistAtRest = 30;
+constexpr int kShortlistTimings = 5;
 constexpr std::size_t kDearestAtRest = 6;
 /// The frames that seemed dearest are timed in rounds over every screen, so many times a round: the
 /// machine's speed drifts over seconds, and not for drawing as for the floor alike.
@@ -48,8 +53,10 @@ constexpr int kTimingsARound = 3;
 /// that the renderer is where it was there: it keeps what lies under a change only once that has
 /// stayed as it is for a while.
 constexpr std::size_t kFramesResettling = 40;
-/// Of the frames met in play, every so many is timed, and of each screen's the dearest timed again.
+/// Of the frames met in play, every so many is timed, and of each screen's the dearest timed again
+/// after play, and of those the dearest then in rounds, as for the frames at rest.
 constexpr int kFramesBetweenTimings = 30;
+constexpr std::size_t kShortlistInPlay = 30;
 constexpr std::size_t kDearestInPlay = 6;
 /// The processor time at rest is taken over so many turns, each after a few frames that let the
 /// game settle into the way that it draws in that turn.
@@ -349,7 +356,16 @@ double in_floors(const Floor& floor, int timings, const std::function<double()>&
   return median(ratios);
 }
 
-/// A frame at rest after the one before it, and how much it seemed to cost at first.
+/// Keeps the `count` that seem dearest.
+template <class Timed>
+void keep_dearest(std::vector<Timed>& timed, std::size_t count) {
+  std::ranges::sort(timed, std::greater{}, &Timed::cost);
+  if (timed.size() > count) {
+    timed.erase(timed.begin() + static_cast<std::ptrdiff_t>(count), timed.end());
+  }
+}
+
+/// A frame at rest after the one before it, and how much it seems to cost.
 struct Step {
   HeldFrame before;
   HeldFrame frame;
@@ -385,13 +401,21 @@ Rest watch_rest(Child& child, const Floor& floor, Redrawer& redrawer) {
     const double cost = in_floors(floor, kFirstTimings, timing(redrawer, before, next, &drawn));
     rest.moves |= drawn.changed;
     rest.dearest.push_back({before, next, cost});
-    std::ranges::sort(rest.dearest, std::greater{}, &Step::cost);
-    if (rest.dearest.size() > kDearestAtRest) rest.dearest.pop_back();
+    keep_dearest(rest.dearest, kShortlistAtRest);
     if (frame >= kFramesAtRest - static_cast<int>(kFramesResettling)) rest.last.push_back(next);
     before = std::move(next);
   }
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
   return rest;
+}
+
+/// Of the steps that seemed dearest as they came, keeps those that seem dearest when timed again.
+void choose_dearest(Rest& rest, const Floor& floor, Redrawer& redrawer) {
+  for (const HeldFrame& frame : rest.last) redrawer.draw(frame.frame);
+  for (Step& step : rest.dearest) {
+    step.cost = in_floors(floor, kShortlistTimings, timing(redrawer, step.before, step.frame));
+  }
+  keep_dearest(rest.dearest, kDearestAtRest);
 }
 
 /// Each screen is watched at rest, and then its first frame there, drawn whole, and the steps that
@@ -407,6 +431,7 @@ void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows)
     bring_to_rest(screen, [&](Seconds time) { child.wait(time); });
     rests.push_back(watch_rest(child, floor, redrawer));
   }
+  for (Rest& rest : rests) choose_dearest(rest, floor, redrawer);
   std::vector<std::vector<double>> whole(rests.size());
   std::vector<std::vector<std::vector<double>>> steps(rests.size());
   for (int round = 0; round < kFrameRounds; ++round) {
@@ -430,7 +455,7 @@ void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows)
   }
 }
 
-/// A frame met in play, and how much it seemed to cost at first, drawn whole.
+/// A frame met in play, and how much it seems to cost, drawn whole.
 struct Met {
   HeldFrame frame;
   double cost;
@@ -450,10 +475,9 @@ void time_frame(Child& child, const Floor& floor, Redrawer& redrawer, const std:
   HeldFrame frame(child.engine().frame());
   const double cost =
       in_floors(floor, kFirstTimings, [&] { return redrawer.draw_whole(frame.frame); });
-  if (kept.size() == kDearestInPlay && cost <= kept.back().cost) return;
+  if (kept.size() == kShortlistInPlay && cost <= kept.back().cost) return;
   kept.push_back({std::move(frame), cost});
-  std::ranges::sort(kept, std::greater{}, &Met::cost);
-  if (kept.size() > kDearestInPlay) kept.pop_back();
+  keep_dearest(kept, kShortlistInPlay);
 }
 
 /// Those that seemed dearest are timed again in rounds, so that no hiccup can make one so.
@@ -475,6 +499,13 @@ void time_frames_in_play(std::vector<Row>& rows) {
   child.tap("Exit_No_New.png");
   play_one_loop(child);
   child.after_frame = [] {};
+  for (std::vector<Met>& kept : dearest) {
+    for (Met& met : kept) {
+      met.cost =
+          in_floors(floor, kShortlistTimings, [&] { return redrawer.draw_whole(met.frame.frame); });
+    }
+    keep_dearest(kept, kDearestInPlay);
+  }
 
   std::vector<std::vector<std::vector<double>>> timings(rows.size());
   for (int round = 0; round < kFrameRounds; ++round) {
