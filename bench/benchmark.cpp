@@ -2,9 +2,10 @@
 // display: `make bench` gives it a virtual one where there is none.
 //
 // Drawing, opening a screen and the desktop game at rest are timed in processor time against the
-// floor, drawn in this process just before each timing, so that what else the machine does at that
-// moment weighs on both alike; each figure is the median of such ratios, and those of a screen are
-// taken in rounds over every screen, since the machine's speed drifts over seconds.
+// floor, drawn in the same process just before each timing, so that what else the machine does at
+// that moment weighs on both alike; each figure is the median of such ratios, which are taken in
+// rounds over every screen, spread over the whole run, since the machine's speed drifts over
+// seconds and minutes.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -45,9 +46,8 @@ constexpr int kFramesAtRest = 180;
 constexpr std::size_t kShortlistAtRest = 30;
 constexpr int kShortlistTimings = 5;
 constexpr std::size_t kDearestAtRest = 6;
-/// The frames that seemed dearest are timed in rounds over every screen, so many times a round: the
-/// machine's speed drifts over seconds, and not for drawing as for the floor alike.
-constexpr int kFrameRounds = 21;
+/// The frames that seemed dearest are timed so many times in each round, over every screen: the
+/// machine's speed drifts over seconds and minutes, and not for drawing as for the floor alike.
 constexpr int kTimingsARound = 3;
 /// Before each round's timings of a screen, so many of its last frames at rest are drawn again, so
 /// that the renderer is where it was there: it keeps what lies under a change only once that has
@@ -58,17 +58,21 @@ constexpr std::size_t kFramesResettling = 40;
 constexpr int kFramesBetweenTimings = 30;
 constexpr std::size_t kShortlistInPlay = 30;
 constexpr std::size_t kDearestInPlay = 6;
-/// The processor time at rest is taken over so many turns, each after a few frames that let the
-/// game settle into the way that it draws in that turn.
-constexpr int kCpuTurns = 40;
+/// The desktop game's processor time at rest is taken in so many of the rounds, spread over them,
+/// each screen brought to rest afresh in each, since the machine's speed drifts over minutes and
+/// not for the game's own thread as for the floor. Such a round takes so many turns of each screen,
+/// each after a few frames that let the game settle into the way that it draws in that turn.
+constexpr int kCpuRounds = 5;
+constexpr int kCpuTurns = 8;
 constexpr auto kCpuSettling = 100ms;
 constexpr auto kCpuTurn = 300ms;
-/// Every screen is opened once a round, and after each round a process is started afresh and a loop
-/// played, so that a while in which the machine is slow weighs on one of each of them, not on all.
-/// Of an opening's processor time in floors the median counts. Of its wait on the clock, of the
-/// launches and of the loops the fastest counts, since on a shared machine whatever else runs can
-/// only make one slower, and a slow while of the machine's may last minutes: the game is launched
-/// again after each screen's turns at rest, so that the launches are spread over the whole run.
+/// A round opens every screen and plays a loop, in a process of its own; then it launches the game
+/// afresh, and times once more each of the frames that were chosen to be timed. So a while in which
+/// the machine is slow weighs on a few rounds of each figure, not on all, and the rounds of each
+/// are spread over the whole run. Of an opening's processor time in floors the median counts. Of
+/// its wait on the clock, of the launches and of the loops the fastest counts, since on a shared
+/// machine whatever else runs can only make one slower. A launch scatters the most, by a third
+/// from one to the next, and so the game is launched once more after each screen's turns at rest.
 constexpr int kRounds = 21;
 
 /// What a screen costs. Drawing is in floors, the rest as named.
@@ -93,11 +97,10 @@ struct Screen {
   /// The button that the view grows in with.
   std::string_view button = {};
   const char* view = nullptr;
-  /// How long it is left alone before it is at rest; a view also waits for its button. The splash
-  /// and the loading screen move on by themselves after a few seconds, and so are watched for a
-  /// third of the turns.
+  /// How long it is left alone before it is at rest, once a view's button has grown in, when what
+  /// came with it has ended. The splash and the loading screen move on by themselves after a few
+  /// seconds, and so settle for less.
   Seconds settling = 3s;
-  bool moves_on = false;
 };
 
 Activity& activity() { return dynamic_cast<Activity&>(*stage().top()->children().front()); }
@@ -117,12 +120,12 @@ void put_hint_away() {
 
 std::vector<Screen> every_screen() {
   std::vector<Screen> screens;
-  screens.push_back({.create = VexmoLoading_Screen::createScene, .settling = 2s, .moves_on = true});
+  screens.push_back({.create = VexmoLoading_Screen::createScene, .settling = 2s});
   for (const auto create : {main_screen::createScene, LevelScreen_New::createScene,
                             Setting_screen::createScene, Exit_PopUp_Ad_View_New::scene}) {
     screens.push_back({create});
   }
-  screens.push_back({.create = Loading_screen_new::createScene, .settling = 2s, .moves_on = true});
+  screens.push_back({.create = Loading_screen_new::createScene, .settling = 2s});
   for (int level = 1; level <= MaxLevel; ++level) {
     screens.push_back({[level] { return createLevelScene(level); }});
     if (level == 4) screens.push_back({baby_view::createScene});
@@ -149,7 +152,6 @@ void bring_to_rest(const Screen& screen, const std::function<void(Seconds)>& wai
   stage().replace(screen.create());
   wait(Player::kFrame);
   screen.then();
-  wait(screen.settling);
   const auto has_grown_in = [&screen] {
     const auto buttons = Child::sprites(screen.button);
     return !buttons.empty() && buttons.front()->scale().x == 1 && Child::sees(*buttons.front());
@@ -159,6 +161,7 @@ void bring_to_rest(const Screen& screen, const std::function<void(Seconds)>& wai
     if (waits == 600) throw std::runtime_error(std::string(screen.view) + " never grows in");
     wait(0.1s);
   }
+  wait(screen.settling);
 }
 
 /// As the desktop plays: the gate closes once a minute, and sounds are really decoded.
@@ -180,7 +183,7 @@ PlayerOptions timed_options() {
 /// The first line that a program beside this one prints, and how long that took to come.
 std::pair<std::string, double> first_line_of(const std::string& program, const char* flag = "") {
   setenv("QUILLOBAR_PROGRAM", (program_folder() / program).c_str(), 1);  // spares us the quoting
-  std::array<char, 200> line{};
+  std::array<char, 2000> line{};
   std::FILE* output = nullptr;
   const double time = milliseconds_of([&] {
     output = popen((std::string("exec \"$QUILLOBAR_PROGRAM\" ") + flag).c_str(), "r");
@@ -256,8 +259,8 @@ struct Opening {
   double wait;    // ms on the clock
 };
 
-/// Building a screen and drawing its first frame, with nothing cached. Gives the screen's name too.
-std::pair<Opening, std::string> open(const Screen& screen) {
+/// Building a screen and drawing its first frame, with nothing cached.
+Opening open(const Screen& screen) {
   Child child(desktop_options());
   child.draw();
   stage().replace(make_scene<Layer>());
@@ -274,40 +277,19 @@ std::pair<Opening, std::string> open(const Screen& screen) {
     child.wait(Player::kFrame);
     child.draw();
   });
-  return {{(cpu_milliseconds() - cpu) / median(floors), wait}, Child::scene_name()};
+  return {(cpu_milliseconds() - cpu) / median(floors), wait};
 }
 
-struct Rounds {
-  std::vector<Row> rows;
-  std::vector<double> launches;  // ms
-  double speed;                  // times real time
-};
-
-/// Opens every screen in rounds, and launches the game and plays a loop after each.
-Rounds open_every_screen(const std::vector<Screen>& screens) {
-  std::vector<Row> rows;
-  for (const Screen& screen : screens) rows.push_back({screen.view ? screen.view : ""});
-  std::vector<std::vector<double>> floors(screens.size());
-  std::vector<std::vector<double>> waits(screens.size());
-  std::vector<double> launches;
-  std::vector<double> speeds;
-  for (int round = 0; round < kRounds; ++round) {
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-      if (screens[i].view) continue;
-      Opening opening{};
-      std::tie(opening, rows[i].screen) = open(screens[i]);
-      floors[i].push_back(opening.floors);
-      waits[i].push_back(opening.wait);
-    }
-    launches.push_back(launch_milliseconds());
-    speeds.push_back(times_real_time());
+/// A round of openings, in a process of its own, as only one game runs in a process and the
+/// benchmark's holds the frames that it times: opens every screen but the views, and then plays a
+/// loop. Prints each opening, and the loop's speed.
+void print_openings() {
+  for (const Screen& screen : every_screen()) {
+    if (screen.view) continue;
+    const Opening opening = open(screen);
+    std::cout << opening.floors << ' ' << opening.wait << ' ';
   }
-  for (std::size_t i = 0; i < screens.size(); ++i) {
-    if (screens[i].view) continue;
-    rows[i].opening = median(floors[i]);
-    rows[i].wait = std::ranges::min(waits[i]);
-  }
-  return {rows, launches, std::ranges::max(speeds)};
+  std::cout << times_real_time() << std::endl;
 }
 
 /// A frame, and the pictures it shows, which it holds so that it stays good as the game runs on.
@@ -418,43 +400,6 @@ void choose_dearest(Rest& rest, const Floor& floor, Redrawer& redrawer) {
   keep_dearest(rest.dearest, kDearestAtRest);
 }
 
-/// Each screen is watched at rest, and then its first frame there, drawn whole, and the steps that
-/// seemed dearest are timed in rounds over every screen, so that no hiccup and no slow while of the
-/// machine can make one dear.
-void time_every_rest(const std::vector<Screen>& screens, std::vector<Row>& rows) {
-  Child child(timed_options());
-  child.draw();  // opens OpenGL
-  const Floor floor;
-  Redrawer redrawer;
-  std::vector<Rest> rests;
-  for (const Screen& screen : screens) {
-    bring_to_rest(screen, [&](Seconds time) { child.wait(time); });
-    rests.push_back(watch_rest(child, floor, redrawer));
-  }
-  for (Rest& rest : rests) choose_dearest(rest, floor, redrawer);
-  std::vector<std::vector<double>> whole(rests.size());
-  std::vector<std::vector<std::vector<double>>> steps(rests.size());
-  for (int round = 0; round < kFrameRounds; ++round) {
-    for (std::size_t i = 0; i < rests.size(); ++i) {
-      const Rest& rest = rests[i];
-      for (const HeldFrame& frame : rest.last) redrawer.draw(frame.frame);
-      steps[i].resize(rest.dearest.size());
-      for (std::size_t step = 0; step < rest.dearest.size(); ++step) {
-        const Step& dear = rest.dearest[step];
-        steps[i][step].push_back(
-            in_floors(floor, kTimingsARound, timing(redrawer, dear.before, dear.frame)));
-      }
-      whole[i].push_back(
-          in_floors(floor, kTimingsARound, [&] { return redrawer.draw_whole(rest.frame.frame); }));
-    }
-  }
-  for (std::size_t i = 0; i < rests.size(); ++i) {
-    rows[i].moves = rests[i].moves;
-    rows[i].whole = median(whole[i]);
-    for (const auto& step : steps[i]) rows[i].at_rest = std::max(rows[i].at_rest, median(step));
-  }
-}
-
 /// A frame met in play, and how much it seems to cost, drawn whole.
 struct Met {
   HeldFrame frame;
@@ -480,87 +425,201 @@ void time_frame(Child& child, const Floor& floor, Redrawer& redrawer, const std:
   keep_dearest(kept, kShortlistInPlay);
 }
 
-/// Those that seemed dearest are timed again in rounds, so that no hiccup can make one so.
-void time_frames_in_play(std::vector<Row>& rows) {
-  Child child(timed_options());
-  child.draw();  // opens OpenGL
-  const Floor floor;
-  Redrawer redrawer;
-  Dearest dearest(rows.size());
-  child.after_frame = [&, frames = 0]() mutable {
-    if (++frames % kFramesBetweenTimings == 0) time_frame(child, floor, redrawer, rows, dearest);
+/// A game that times frames, with OpenGL open from the start.
+struct TimingChild : Child {
+  TimingChild() : Child(timed_options()) { draw(); }
+};
+
+/// The frames that are timed in rounds: of each screen at rest, the steps that seemed dearest and
+/// its first frame there, drawn whole; and those met in play that seemed dearest, drawn whole. It
+/// holds them in a game of its own while the rounds go on, so that no hiccup and no slow while of
+/// the machine can make one dear.
+class FrameTimings {
+ public:
+  /// Watches every screen at rest and then plays a loop, and chooses the frames. Gives each row
+  /// its screen's name.
+  FrameTimings(const std::vector<Screen>& screens, std::vector<Row>& rows);
+  void time_round();
+  /// The median of each frame's rounds, the dearest frame's.
+  void give(std::vector<Row>& rows) const;
+
+ private:
+  void play(const std::vector<Row>& rows);
+
+  TimingChild child_;
+  const Floor floor_;
+  Redrawer at_rest_;
+  Redrawer in_play_;
+  std::vector<Rest> rests_;
+  Dearest dearest_;
+  std::vector<std::vector<double>> whole_;
+  std::vector<std::vector<std::vector<double>>> steps_;
+  std::vector<std::vector<std::vector<double>>> in_play_timings_;
+};
+
+FrameTimings::FrameTimings(const std::vector<Screen>& screens, std::vector<Row>& rows)
+    : dearest_(rows.size()),
+      whole_(rows.size()),
+      steps_(rows.size()),
+      in_play_timings_(rows.size()) {
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    bring_to_rest(screens[i], [&](Seconds time) { child_.wait(time); });
+    if (!screens[i].view) rows[i].screen = Child::scene_name();
+    rests_.push_back(watch_rest(child_, floor_, at_rest_));
+  }
+  for (Rest& rest : rests_) choose_dearest(rest, floor_, at_rest_);
+  play(rows);
+}
+
+void FrameTimings::play(const std::vector<Row>& rows) {
+  child_.after_frame = [&, frames = 0]() mutable {
+    if (++frames % kFramesBetweenTimings == 0) time_frame(child_, floor_, in_play_, rows, dearest_);
   };
-  child.open_level(1);
-  child.tap("level_Button.png");
-  child.wait(2s);
-  child.tap("zq_setting_Close.png");
-  child.press_key();
-  child.wait(1s);
-  child.tap("Exit_No_New.png");
-  play_one_loop(child);
-  child.after_frame = [] {};
-  for (std::vector<Met>& kept : dearest) {
+  stage().replace(VexmoLoading_Screen::createScene());  // as the game starts
+  child_.open_level(1);
+  child_.tap("level_Button.png");
+  child_.wait(2s);
+  child_.tap("zq_setting_Close.png");
+  child_.press_key();
+  child_.wait(1s);
+  child_.tap("Exit_No_New.png");
+  play_one_loop(child_);
+  child_.after_frame = [] {};
+  for (std::vector<Met>& kept : dearest_) {
     for (Met& met : kept) {
-      met.cost =
-          in_floors(floor, kShortlistTimings, [&] { return redrawer.draw_whole(met.frame.frame); });
+      met.cost = in_floors(floor_, kShortlistTimings,
+                           [&] { return in_play_.draw_whole(met.frame.frame); });
     }
     keep_dearest(kept, kDearestInPlay);
   }
+}
 
-  std::vector<std::vector<std::vector<double>>> timings(rows.size());
-  for (int round = 0; round < kFrameRounds; ++round) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      timings[i].resize(dearest[i].size());
-      for (std::size_t frame = 0; frame < dearest[i].size(); ++frame) {
-        timings[i][frame].push_back(in_floors(floor, kTimingsARound, [&] {
-          return redrawer.draw_whole(dearest[i][frame].frame.frame);
-        }));
-      }
+void FrameTimings::time_round() {
+  for (std::size_t i = 0; i < rests_.size(); ++i) {
+    const Rest& rest = rests_[i];
+    for (const HeldFrame& frame : rest.last) at_rest_.draw(frame.frame);
+    steps_[i].resize(rest.dearest.size());
+    for (std::size_t step = 0; step < rest.dearest.size(); ++step) {
+      const Step& dear = rest.dearest[step];
+      steps_[i][step].push_back(
+          in_floors(floor_, kTimingsARound, timing(at_rest_, dear.before, dear.frame)));
     }
+    whole_[i].push_back(
+        in_floors(floor_, kTimingsARound, [&] { return at_rest_.draw_whole(rest.frame.frame); }));
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (const auto& frame : timings[i]) rows[i].worst = std::max(rows[i].worst, median(frame));
+  for (std::size_t i = 0; i < dearest_.size(); ++i) {
+    in_play_timings_[i].resize(dearest_[i].size());
+    for (std::size_t frame = 0; frame < dearest_[i].size(); ++frame) {
+      in_play_timings_[i][frame].push_back(in_floors(floor_, kTimingsARound, [&] {
+        return in_play_.draw_whole(dearest_[i][frame].frame.frame);
+      }));
+    }
   }
 }
 
-/// The desktop game in its window, at rest on each screen, in floors of processor time a second;
-/// after each screen the game is launched in a process of its own, and `launches` takes how long
-/// that took. Gives the window's size.
-Size time_cpu_at_rest(const std::vector<Screen>& screens, std::vector<Row>& rows,
-                      std::vector<double>& launches) {
+void FrameTimings::give(std::vector<Row>& rows) const {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].moves = rests_[i].moves;
+    rows[i].whole = median(whole_[i]);
+    for (const auto& step : steps_[i]) rows[i].at_rest = std::max(rows[i].at_rest, median(step));
+    for (const auto& frame : in_play_timings_[i]) {
+      rows[i].worst = std::max(rows[i].worst, median(frame));
+    }
+  }
+}
+
+/// Processor time that the desktop game took in its window at rest, in the two ways of drawing.
+struct AtRest {
+  std::array<double, 2> cpu{};  // ms, drawing what changed and redrawing all
+  std::array<long, 2> frames{};
+  std::vector<double> floors;
+};
+
+/// Brings the screen up in the window and takes turns at rest on it. Drawing what changed and
+/// redrawing all take short turns, so that both see the same share of whatever comes and goes.
+AtRest turns_at_rest(DesktopHost& host, const Floor& floor, const Screen& screen) {
+  bring_to_rest(screen,
+                [&](Seconds time) { host.run_for(std::chrono::round<Clock::duration>(time)); });
+  const std::string scene = Child::scene_name();
+  AtRest rest;
+  for (int turn = 0; turn < kCpuTurns; ++turn) {
+    const bool redraws_all = turn % 2 == 1;
+    host.set_redraws_all(redraws_all);
+    host.run_for(kCpuSettling);
+    rest.floors.push_back(floor.processor_milliseconds());
+    const double start_cpu = cpu_milliseconds();
+    const long start = host.frames_played();
+    host.run_for(kCpuTurn);
+    rest.cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
+    rest.frames.at(redraws_all) += host.frames_played() - start;
+  }
+  host.set_redraws_all(false);
+  if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
+  return rest;
+}
+
+/// A round of the desktop game in its window, at rest on each screen, in a process of its own.
+/// Prints for each screen the processor time a second of frames, drawing what changed and then
+/// redrawing all, in floors, and how long a launch of the game took after that screen's turns; and
+/// then the window's size.
+void print_cpu_at_rest() {
   DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}}, seeded_random(1));
   const Floor floor;  // in the game's context, which the host keeps current
-  for (std::size_t i = 0; i < screens.size(); ++i) {
-    bring_to_rest(screens[i],
-                  [&](Seconds time) { host.run_for(std::chrono::round<Clock::duration>(time)); });
-    const std::string scene = Child::scene_name();
-    // Drawing what changed and redrawing all take short turns, so that both see the same share of
-    // whatever comes and goes on the screen. What a frame costs is counted for a second of frames
-    // at the game's beat: on a busy machine the game may miss some, and so would seem to cost less.
-    std::array<double, 2> cpu{};
-    std::array<long, 2> frames{};
-    std::vector<double> floors;
-    const int turns = screens[i].moves_on ? kCpuTurns / 3 : kCpuTurns;
-    for (int turn = 0; turn < turns; ++turn) {
-      const bool redraws_all = turn % 2 == 1;
-      host.set_redraws_all(redraws_all);
-      host.run_for(kCpuSettling);
-      floors.push_back(floor.processor_milliseconds());
-      const double start_cpu = cpu_milliseconds();
-      const long start = host.frames_played();
-      host.run_for(kCpuTurn);
-      cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
-      frames.at(redraws_all) += host.frames_played() - start;
+  // What a frame costs is counted for a second of frames at the game's beat: on a busy machine the
+  // game may miss some, and so would seem to cost less.
+  const double beat = 1s / window().frame_interval();
+  for (const Screen& screen : every_screen()) {
+    const AtRest rest = turns_at_rest(host, floor, screen);
+    const double unit = median(rest.floors);
+    for (const int way : {0, 1}) {
+      std::cout << rest.cpu.at(way) / static_cast<double>(rest.frames.at(way)) * beat / unit << ' ';
     }
-    host.set_redraws_all(false);
-    if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
-    const double beat = 1s / window().frame_interval();
-    const double unit = median(floors);
-    rows[i].cpu = cpu[0] / static_cast<double>(frames[0]) * beat / unit;
-    rows[i].cpu_redrawing_all = cpu[1] / static_cast<double>(frames[1]) * beat / unit;
-    launches.push_back(launch_milliseconds());
+    std::cout << launch_milliseconds() << ' ';
   }
-  return window().pixels();
+  std::cout << window().pixels().x << ' ' << window().pixels().y << std::endl;
+}
+
+/// What the rounds took in processes of their own, screen by screen in the order of the rows.
+struct Rounds {
+  explicit Rounds(std::size_t screens) : opening(screens), wait(screens), cpu(screens) {}
+
+  std::vector<std::vector<double>> opening, wait;
+  std::vector<std::array<std::vector<double>, 2>> cpu;  // drawing what changed, redrawing all
+  std::vector<double> speeds, launches;
+  Size window;
+
+  void take_openings(const std::vector<Screen>& screens) {
+    std::istringstream line(first_line_of("benchmark", "--openings").first);
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+      if (screens[i].view) continue;
+      line >> opening[i].emplace_back() >> wait[i].emplace_back();
+    }
+    line >> speeds.emplace_back();
+    if (!line) throw std::runtime_error("a round of openings was not given");
+  }
+  void take_cpu_at_rest() {
+    std::istringstream line(first_line_of("benchmark", "--cpu-at-rest").first);
+    for (auto& ways : cpu) {
+      line >> ways[0].emplace_back() >> ways[1].emplace_back() >> launches.emplace_back();
+    }
+    line >> window.x >> window.y;
+    if (!line) throw std::runtime_error("a round at rest was not given");
+  }
+  void give(std::vector<Row>& rows) const {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (!opening[i].empty()) {
+        rows[i].opening = median(opening[i]);
+        rows[i].wait = std::ranges::min(wait[i]);
+      }
+      rows[i].cpu = median(cpu[i][0]);
+      rows[i].cpu_redrawing_all = median(cpu[i][1]);
+    }
+  }
+};
+
+/// Whether a round at rest follows this round, so that they are spread evenly over the rounds.
+bool cpu_at_rest_after(int round) {
+  return (round + 1) * kCpuRounds / kRounds > round * kCpuRounds / kRounds;
 }
 
 double shipped_megabytes() {
@@ -617,16 +676,24 @@ void run_benchmark() {
   report("memory over twenty loops");
   const Memory memory = memory_over_twenty_loops();
   const double bare = std::stod(first_line_of("benchmark_bare").first);
-  report("opening every screen, launches and loops");
   const std::vector<Screen> screens = every_screen();
-  auto [rows, launches, speed] = open_every_screen(screens);
-  report("frames at rest");
-  time_every_rest(screens, rows);
-  report("frames in play");
-  time_frames_in_play(rows);
-  report("the desktop game at rest");
-  const Size window = time_cpu_at_rest(screens, rows, launches);
+  std::vector<Row> rows;
+  for (const Screen& screen : screens) rows.push_back({screen.view ? screen.view : ""});
+  report("frames at rest and in play");
+  FrameTimings frames(screens, rows);
+  Rounds rounds(screens.size());
+  for (int round = 0; round < kRounds; ++round) {
+    report(("round " + std::to_string(round + 1)).c_str());
+    rounds.take_openings(screens);
+    rounds.launches.push_back(launch_milliseconds());
+    frames.time_round();
+    if (cpu_at_rest_after(round)) rounds.take_cpu_at_rest();
+  }
   report("done");
+  frames.give(rows);
+  rounds.give(rows);
+  const double speed = std::ranges::max(rounds.speeds);
+  const Size window = rounds.window;
 
   std::printf(
       "The bare OpenGL process holds %.0f MB. The desktop game's window had %.0f x %.0f "
@@ -659,7 +726,7 @@ void run_benchmark() {
              10);
   print_goal("logic without drawing", speed, "x real time", 200, false);
   print_goal("opening any screen", most(&Row::wait), "ms", 100);
-  print_goal("launch to the first frame", std::ranges::min(launches), "ms", 500);
+  print_goal("launch to the first frame", std::ranges::min(rounds.launches), "ms", 500);
   print_goal("peak memory above bare OpenGL", memory.peak - bare, "MB", 120);
   print_goal_about_100("memory in the 20th loop against the 2nd",
                        100 * memory.in_20th / memory.in_2nd, 2);
@@ -675,6 +742,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "--memory") {
       quillobar::steady_allocator();
       quillobar::print_memory_over_twenty_loops();
+    } else if (argc > 1 && std::string_view(argv[1]) == "--openings") {
+      quillobar::print_openings();
+    } else if (argc > 1 && std::string_view(argv[1]) == "--cpu-at-rest") {
+      quillobar::print_cpu_at_rest();
     } else if (argc > 1 && std::string_view(argv[1]) == "--first-frame") {
       quillobar::Child child(quillobar::desktop_options());
       child.draw();
