@@ -53,10 +53,6 @@ constexpr int kTimingsARound = 3;
 /// that the renderer is where it was there: it keeps what lies under a change only once that has
 /// stayed as it is for a while.
 constexpr std::size_t kFramesResettling = 40;
-/// Before a step at rest is timed, so many of the frames that came before it there are drawn
-/// again, as many as the renderer looks back over to choose what it keeps: so the step costs what
-/// it cost at rest, whichever was timed before it.
-constexpr std::size_t kFramesLeadingUp = 16;
 /// Of the frames met in play, every so many is timed, and of each screen's the dearest timed again
 /// after play, and of those the dearest then in rounds, as for the frames at rest.
 constexpr int kFramesBetweenTimings = 30;
@@ -356,14 +352,13 @@ struct Step {
   HeldFrame before;
   HeldFrame frame;
   double cost;
-  std::size_t index;  // of the frame at rest
 };
 
-/// A screen at rest, held so that it can be timed again after the others: its frames there, from
-/// the first, and the steps from one frame to the next that seemed dearest.
+/// A screen at rest, held so that it can be timed again after the others: its first frame there,
+/// its last frames, and the steps from one frame to the next that seemed dearest.
 struct Rest {
   HeldFrame frame;
-  std::vector<HeldFrame> frames;  // all of them, from the first
+  std::vector<HeldFrame> last;
   std::vector<Step> dearest;
   bool moves = false;
 };
@@ -378,8 +373,7 @@ auto timing(Redrawer& redrawer, const HeldFrame& before, const HeldFrame& frame,
 }
 
 Rest watch_rest(Child& child, const Floor& floor, Redrawer& redrawer) {
-  Rest rest{.frame = HeldFrame(child.engine().frame()), .frames = {}, .dearest = {}};
-  rest.frames.push_back(rest.frame);
+  Rest rest{.frame = HeldFrame(child.engine().frame()), .last = {}, .dearest = {}};
   const std::string scene = Child::scene_name();
   HeldFrame before = rest.frame;
   for (int frame = 0; frame < kFramesAtRest; ++frame) {
@@ -388,27 +382,19 @@ Rest watch_rest(Child& child, const Floor& floor, Redrawer& redrawer) {
     Drawn drawn;
     const double cost = in_floors(floor, kFirstTimings, timing(redrawer, before, next, &drawn));
     rest.moves |= drawn.changed;
-    rest.frames.push_back(next);
-    rest.dearest.push_back({before, next, cost, rest.frames.size() - 1});
+    rest.dearest.push_back({before, next, cost});
     keep_dearest(rest.dearest, kShortlistAtRest);
+    if (frame >= kFramesAtRest - static_cast<int>(kFramesResettling)) rest.last.push_back(next);
     before = std::move(next);
   }
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
   return rest;
 }
 
-/// Draws again the frames at rest that led up to the step's frame before.
-void lead_up_to(const Step& step, const Rest& rest, Redrawer& redrawer) {
-  const std::size_t before = step.index - 1;
-  for (std::size_t i = before - std::min(before, kFramesLeadingUp); i < before; ++i) {
-    redrawer.draw(rest.frames[i].frame);
-  }
-}
-
 /// Of the steps that seemed dearest as they came, keeps those that seem dearest when timed again.
 void choose_dearest(Rest& rest, const Floor& floor, Redrawer& redrawer) {
+  for (const HeldFrame& frame : rest.last) redrawer.draw(frame.frame);
   for (Step& step : rest.dearest) {
-    lead_up_to(step, rest, redrawer);
     step.cost = in_floors(floor, kShortlistTimings, timing(redrawer, step.before, step.frame));
   }
   keep_dearest(rest.dearest, kDearestAtRest);
@@ -511,14 +497,10 @@ void FrameTimings::play(const std::vector<Row>& rows) {
 void FrameTimings::time_round() {
   for (std::size_t i = 0; i < rests_.size(); ++i) {
     const Rest& rest = rests_[i];
-    for (std::size_t frame = rest.frames.size() - kFramesResettling; frame < rest.frames.size();
-         ++frame) {
-      at_rest_.draw(rest.frames[frame].frame);
-    }
+    for (const HeldFrame& frame : rest.last) at_rest_.draw(frame.frame);
     steps_[i].resize(rest.dearest.size());
     for (std::size_t step = 0; step < rest.dearest.size(); ++step) {
       const Step& dear = rest.dearest[step];
-      lead_up_to(dear, rest, at_rest_);
       steps_[i][step].push_back(
           in_floors(floor_, kTimingsARound, timing(at_rest_, dear.before, dear.frame)));
     }
