@@ -7,6 +7,7 @@
 // rounds over every screen, spread over the whole run, since the machine's speed drifts over
 // seconds and minutes.
 #include <cstdio>
+#include <deque>
 #include <iostream>
 #include <sstream>
 
@@ -35,27 +36,26 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kTaskComplete = "task-complete view";
 constexpr const char* kLevelComplete = "level-complete view";
 
-/// A frame is timed so many times at first, and so many more if it may be the dearest.
-constexpr int kFirstTimings = 3;
-/// Of each screen at rest, the frames that are drawn, of those the dearest that are timed again
-/// once all screens are at rest, and of those the dearest then that are timed in rounds. Timed as
-/// they come, the steps cost more and scatter more than later, as the renderer and the caches are
-/// not yet where they are at rest; so the few that are timed in rounds are chosen among many, timed
-/// the way that they will be.
-constexpr int kFramesAtRest = 180;
-constexpr std::size_t kShortlistAtRest = 30;
-constexpr int kShortlistTimings = 5;
-constexpr std::size_t kDearestAtRest = 6;
-/// The frames that seemed dearest are timed so many times in each round, over every screen: the
-/// machine's speed drifts over seconds and minutes, and not for drawing as for the floor alike.
+/// Of each screen at rest, so many frames are timed, each drawn after the one before it, as the
+/// game draws them: the renderer keeps what lies under a change only once that has stayed as it is
+/// for a while, so what a frame costs hangs on the frames before it. So the frames that led up to
+/// them are drawn first, untimed, as many as it takes the renderer to come to where the game's was.
+/// Each round draws them so many times, and a frame's cost in each is against the median of the
+/// floors drawn just before each of that pass's frames: a frame at rest is short, and the floor's
+/// own scatter would weigh on it more than the machine's drift over a second does.
+constexpr std::size_t kFramesAtRest = 180;
+constexpr std::size_t kFramesLeadingIn = 120;
+constexpr int kPassesARound = 3;
+/// The frames drawn whole are timed so many times in each round, over every screen: the machine's
+/// speed drifts over seconds and minutes, and not for drawing as for the floor alike.
 constexpr int kTimingsARound = 3;
-/// Before each round's timings of a screen, so many of its last frames at rest are drawn again, so
-/// that the renderer is where it was there: it keeps what lies under a change only once that has
-/// stayed as it is for a while.
-constexpr std::size_t kFramesResettling = 40;
-/// Of the frames met in play, every so many is timed, and of each screen's the dearest timed again
-/// after play, and of those the dearest then in rounds, as for the frames at rest.
+/// Of the frames met in play, every so many is timed so many times, and of each screen's the
+/// dearest timed so many more after play, and of those the dearest then in rounds. Timed as they
+/// come, frames cost more and scatter more than later, as the caches are not yet where they will
+/// be.
 constexpr int kFramesBetweenTimings = 30;
+constexpr int kFirstTimings = 3;
+constexpr int kShortlistTimings = 5;
 constexpr std::size_t kShortlistInPlay = 30;
 constexpr std::size_t kDearestInPlay = 6;
 /// The desktop game's processor time at rest is taken in so many of the rounds, spread over them,
@@ -347,57 +347,47 @@ void keep_dearest(std::vector<Timed>& timed, std::size_t count) {
   }
 }
 
-/// A frame at rest after the one before it, and how much it seems to cost.
-struct Step {
-  HeldFrame before;
-  HeldFrame frame;
-  double cost;
-};
-
-/// A screen at rest, held so that it can be timed again after the others: its first frame there,
-/// its last frames, and the steps from one frame to the next that seemed dearest.
+/// A screen at rest, held so that it can be timed again after the others: the frames that led up
+/// to it, its first frame there and the frames that followed it.
 struct Rest {
+  std::deque<HeldFrame> lead_in;
   HeldFrame frame;
-  std::vector<HeldFrame> last;
-  std::vector<Step> dearest;
+  std::vector<HeldFrame> frames;
   bool moves = false;
 };
 
-/// Drawing the frame before takes the renderer back to where it was, and is not timed.
-auto timing(Redrawer& redrawer, const HeldFrame& before, const HeldFrame& frame,
-            Drawn* drawn = nullptr) {
-  return [&redrawer, &before, &frame, drawn] {
-    redrawer.draw(before.frame);
-    return redrawer.draw(frame.frame, drawn);
-  };
-}
-
-Rest watch_rest(Child& child, const Floor& floor, Redrawer& redrawer) {
-  Rest rest{.frame = HeldFrame(child.engine().frame()), .last = {}, .dearest = {}};
+Rest watch_rest(Child& child, std::deque<HeldFrame> lead_in, Redrawer& redrawer) {
+  Rest rest{
+      .lead_in = std::move(lead_in), .frame = HeldFrame(child.engine().frame()), .frames = {}};
   const std::string scene = Child::scene_name();
-  HeldFrame before = rest.frame;
-  for (int frame = 0; frame < kFramesAtRest; ++frame) {
+  for (const HeldFrame& frame : rest.lead_in) redrawer.draw(frame.frame);
+  redrawer.draw(rest.frame.frame);
+  while (rest.frames.size() < kFramesAtRest) {
     child.wait(Player::kFrame);
-    HeldFrame next(child.engine().frame());
     Drawn drawn;
-    const double cost = in_floors(floor, kFirstTimings, timing(redrawer, before, next, &drawn));
+    redrawer.draw(rest.frames.emplace_back(child.engine().frame()).frame, &drawn);
     rest.moves |= drawn.changed;
-    rest.dearest.push_back({before, next, cost});
-    keep_dearest(rest.dearest, kShortlistAtRest);
-    if (frame >= kFramesAtRest - static_cast<int>(kFramesResettling)) rest.last.push_back(next);
-    before = std::move(next);
   }
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
   return rest;
 }
 
-/// Of the steps that seemed dearest as they came, keeps those that seem dearest when timed again.
-void choose_dearest(Rest& rest, const Floor& floor, Redrawer& redrawer) {
-  for (const HeldFrame& frame : rest.last) redrawer.draw(frame.frame);
-  for (Step& step : rest.dearest) {
-    step.cost = in_floors(floor, kShortlistTimings, timing(redrawer, step.before, step.frame));
+/// Draws the frames that led up to the rest, untimed, and then times each frame at rest once.
+void time_pass(const Rest& rest, const Floor& floor, Redrawer& redrawer,
+               std::vector<std::vector<double>>& timings) {
+  for (const HeldFrame& frame : rest.lead_in) redrawer.draw(frame.frame);
+  redrawer.draw(rest.frame.frame);
+  std::vector<double> floors;
+  std::vector<double> frames;
+  for (const HeldFrame& frame : rest.frames) {
+    floors.push_back(floor.processor_milliseconds());
+    frames.push_back(redrawer.draw(frame.frame));
   }
-  keep_dearest(rest.dearest, kDearestAtRest);
+  const double unit = median(floors);
+  timings.resize(frames.size());
+  for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+    timings[frame].push_back(frames[frame] / unit);
+  }
 }
 
 /// A frame met in play, and how much it seems to cost, drawn whole.
@@ -430,14 +420,14 @@ struct TimingChild : Child {
   TimingChild() : Child(timed_options()) { draw(); }
 };
 
-/// The frames that are timed in rounds: of each screen at rest, the steps that seemed dearest and
-/// its first frame there, drawn whole; and those met in play that seemed dearest, drawn whole. It
-/// holds them in a game of its own while the rounds go on, so that no hiccup and no slow while of
-/// the machine can make one dear.
+/// The frames that are timed in rounds: of each screen at rest, its first frame there, drawn whole,
+/// and each of the frames that followed it; and those met in play that seemed dearest, drawn whole.
+/// It holds them in a game of its own while the rounds go on, so that no hiccup and no slow while
+/// of the machine can make one dear.
 class FrameTimings {
  public:
-  /// Watches every screen at rest and then plays a loop, and chooses the frames. Gives each row
-  /// its screen's name.
+  /// Watches every screen at rest and then plays a loop, and chooses the frames in play. Gives each
+  /// row its screen's name.
   FrameTimings(const std::vector<Screen>& screens, std::vector<Row>& rows);
   void time_round();
   /// The median of each frame's rounds, the dearest frame's.
@@ -463,11 +453,16 @@ FrameTimings::FrameTimings(const std::vector<Screen>& screens, std::vector<Row>&
       steps_(rows.size()),
       in_play_timings_(rows.size()) {
   for (std::size_t i = 0; i < screens.size(); ++i) {
+    std::deque<HeldFrame> lead_in;
+    child_.after_frame = [&] {
+      lead_in.emplace_back(child_.engine().frame());
+      if (lead_in.size() > kFramesLeadingIn) lead_in.pop_front();
+    };
     bring_to_rest(screens[i], [&](Seconds time) { child_.wait(time); });
+    child_.after_frame = nullptr;
     if (!screens[i].view) rows[i].screen = Child::scene_name();
-    rests_.push_back(watch_rest(child_, floor_, at_rest_));
+    rests_.push_back(watch_rest(child_, std::move(lead_in), at_rest_));
   }
-  for (Rest& rest : rests_) choose_dearest(rest, floor_, at_rest_);
   play(rows);
 }
 
@@ -497,13 +492,7 @@ void FrameTimings::play(const std::vector<Row>& rows) {
 void FrameTimings::time_round() {
   for (std::size_t i = 0; i < rests_.size(); ++i) {
     const Rest& rest = rests_[i];
-    for (const HeldFrame& frame : rest.last) at_rest_.draw(frame.frame);
-    steps_[i].resize(rest.dearest.size());
-    for (std::size_t step = 0; step < rest.dearest.size(); ++step) {
-      const Step& dear = rest.dearest[step];
-      steps_[i][step].push_back(
-          in_floors(floor_, kTimingsARound, timing(at_rest_, dear.before, dear.frame)));
-    }
+    for (int pass = 0; pass < kPassesARound; ++pass) time_pass(rest, floor_, at_rest_, steps_[i]);
     whole_[i].push_back(
         in_floors(floor_, kTimingsARound, [&] { return at_rest_.draw_whole(rest.frame.frame); }));
   }
