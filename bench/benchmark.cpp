@@ -372,18 +372,26 @@ Rest watch_rest(Child& child, std::deque<HeldFrame> lead_in, Redrawer& redrawer)
   return rest;
 }
 
-/// Draws the frames that led up to the rest, untimed, and then times each frame at rest once.
+/// Draws the frames that led up to the rest, untimed, and then times each frame at rest once. A
+/// frame that shows just what the one before it showed costs nothing, as the game draws nothing.
 void time_pass(const Rest& rest, const Floor& floor, Redrawer& redrawer,
                std::vector<std::vector<double>>& timings) {
   for (const HeldFrame& frame : rest.lead_in) redrawer.draw(frame.frame);
   redrawer.draw(rest.frame.frame);
   std::vector<double> floors;
   std::vector<double> frames;
+  const Frame* before = &rest.frame.frame;
   for (const HeldFrame& frame : rest.frames) {
+    const bool again = frame.frame.window == before->window && frame.frame.stamps == before->stamps;
+    before = &frame.frame;
+    if (again) {
+      frames.push_back(0);  // the game draws nothing then
+      continue;
+    }
     floors.push_back(floor.processor_milliseconds());
     frames.push_back(redrawer.draw(frame.frame));
   }
-  const double unit = median(floors);
+  const double unit = floors.empty() ? 1 : median(floors);
   timings.resize(frames.size());
   for (std::size_t frame = 0; frame < frames.size(); ++frame) {
     timings[frame].push_back(frames[frame] / unit);
