@@ -45,7 +45,7 @@ constexpr const char* kLevelComplete = "level-complete view";
 /// own scatter would weigh on it more than the machine's drift over a second does.
 constexpr std::size_t kFramesAtRest = 180;
 constexpr std::size_t kFramesLeadingIn = 120;
-constexpr int kPassesARound = 3;
+constexpr int kPassesARound = 5;
 /// The frames drawn whole are timed so many times in each round, over every screen: the machine's
 /// speed drifts over seconds and minutes, and not for drawing as for the floor alike.
 constexpr int kTimingsARound = 3;
@@ -62,8 +62,8 @@ constexpr std::size_t kDearestInPlay = 6;
 /// each screen brought to rest afresh in each, since the machine's speed drifts over minutes and
 /// not for the game's own thread as for the floor. Such a round takes so many turns of each screen,
 /// each after a few frames that let the game settle into the way that it draws in that turn.
-constexpr int kCpuRounds = 5;
-constexpr int kCpuTurns = 8;
+constexpr int kCpuRounds = 7;
+constexpr int kCpuTurns = 16;
 constexpr auto kCpuSettling = 100ms;
 constexpr auto kCpuTurn = 300ms;
 /// A round opens every screen and plays a loop, in a process of its own; then it launches the game
