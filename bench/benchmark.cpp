@@ -176,7 +176,7 @@ PlayerOptions desktop_options() {
 /// sound card: every run draws the same frames.
 PlayerOptions timed_options() {
   PlayerOptions options = desktop_options();
-  options.open_audio = open_silent_device;
+  options.open_audio = nullptr;
   return options;
 }
 

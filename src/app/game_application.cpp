@@ -47,7 +47,7 @@ void GameApplication::launch() {
 
   start_music("bgsound.mp3");
   for (const char* sound : kFirstSounds) audio().preload(sound);
-  stage().replace(VexmoLoading_Screen::createScene());
+  stage().replace(VexmoLoading_Screen::createScene);
 }
 
 void GameApplication::enter_background() { window().stop_animation(); }

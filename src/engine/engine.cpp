@@ -62,13 +62,17 @@ Frame Engine::frame() const {
 
 void Engine::change_scene() {
   if (!stage_.pending_) return;
+  const Stage::Change change = *std::exchange(stage_.pending_, std::nullopt);
+  // The scene that loses the top lets go of what its fingers held first, so that whatever that
+  // starts is there for the next scene's set-up to pause or stop.
   input_.forget_fingers();
-  stage_.carry_out(*std::exchange(stage_.pending_, std::nullopt));
+  stage_.carry_out(change);
   textures_.release_unused();
 
   if (const Scene* scene = stage_.top()) {
     platform_.observer.scene_shown(*scene);
   } else {
+    audio_.stop_all();
     store_.save();
     platform_.observer.game_ended();
   }

@@ -28,7 +28,7 @@ void ActivityCarousel::choose(int level) {
 
 void ActivityCarousel::start_chosen() {
   audio().resume_all();
-  stage().replace(createLevelScene(LEVELNO));
+  stage().replace(levelScene(LEVELNO));
 }
 
 }  // namespace quillobar

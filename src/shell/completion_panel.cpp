@@ -67,7 +67,7 @@ Claim coin_panal::onTouchBegan(const Touch& touch) {
   const Vec2 point = locate(touch);
   if (level_button->box().contains(point)) {
     audio().play("button_touch.mp3");
-    stage().push(Setting_screen::createScene());
+    stage().push(Setting_screen::createScene);
   }
   if (more_button->box().contains(point)) {
     audio().play("button_touch.mp3");
@@ -140,7 +140,7 @@ void coin_panal::NextAdCall() {
 void coin_panal::NextBtn_touchEvent() {
   level_complete_layer->park();
   LEVELNO = LEVELNO % MaxLevel + 1;
-  stage().replace(Loading_screen_new::createScene());
+  stage().replace(Loading_screen_new::createScene);
 }
 
 }  // namespace quillobar

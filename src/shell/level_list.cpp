@@ -92,7 +92,7 @@ void LevelScreen_New::OnButtonClick(int level) {
   Plumera::showInterstitialAds();
   Plumera::showBannerAdsTop();
   KrelNativeJNI::hideNativeAds();
-  stage().replace(createLevelScene(level));
+  stage().replace(levelScene(level));
 }
 
 Claim LevelScreen_New::onTouchBegan(const Touch& touch) {

@@ -11,18 +11,23 @@
 
 namespace quillobar {
 
-ScenePtr createLevelScene(int level) {
+SceneMaker levelScene(int level) {
   switch (level) {
-    case 1: return bag_pack_view::createScene();
-    case 2: return mommy_check_up::createScene();
-    case 3: return baby_born_view::createScene();
-    case 4: return bath_view::createScene();
-    case 5: return decoration_view::createScene();
-    case 6: return mom_bath_view::createScene();
-    case 7: return mommy_care_view::createScene();
-    case 8: return room_cleaning_view::createScene();
+    case 1: return bag_pack_view::createScene;
+    case 2: return mommy_check_up::createScene;
+    case 3: return baby_born_view::createScene;
+    case 4: return bath_view::createScene;
+    case 5: return decoration_view::createScene;
+    case 6: return mom_bath_view::createScene;
+    case 7: return mommy_care_view::createScene;
+    case 8: return room_cleaning_view::createScene;
     default: return nullptr;
   }
+}
+
+ScenePtr createLevelScene(int level) {
+  const SceneMaker make = levelScene(level);
+  return make ? make() : nullptr;
 }
 
 }  // namespace quillobar

@@ -53,7 +53,7 @@ void Loading_screen_new::progress_done() {
   Plumera::hideIconAd();
   KrelNativeJNI::hideNativeAds();
   raisePlayCount(LEVELNO);
-  stage().replace(createLevelScene(LEVELNO));
+  stage().replace(levelScene(LEVELNO));
 }
 
 Claim Loading_screen_new::onTouchBegan(const Touch& touch) {

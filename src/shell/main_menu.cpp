@@ -55,7 +55,7 @@ Claim main_screen::onTouchBegan(const Touch& touch) {
   const Vec2 point = locate(touch);
   if (play_button->box().contains(point)) {
     audio().play("bring2.mp3");
-    stage().replace(LevelScreen_New::createScene());
+    stage().replace(LevelScreen_New::createScene);
   }
   if (share_button->box().contains(point)) {
     audio().play("button_touch.mp3");

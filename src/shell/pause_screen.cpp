@@ -88,7 +88,7 @@ void Setting_screen::go_home() {
   KrelNativeJNI::hideNativeAds();
   BannerAd::hidebannerad();
   audio().play("button_touch.mp3");
-  stage().replace(main_screen::createScene());
+  stage().replace(main_screen::createScene);
   audio().resume_all();
 }
 

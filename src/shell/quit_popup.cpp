@@ -54,7 +54,7 @@ void Exit_PopUp_Ad_View_New::Yes_touchEvent() {
   Plumera::hideRectangleBanner();
   Plumera::hideIconAd();
   Plumera::hideBannerAds();
-  stage().replace(LevelScreen_New::createScene());
+  stage().replace(LevelScreen_New::createScene);
 }
 
 void Exit_PopUp_Ad_View_New::No_touchEvent() {

@@ -74,7 +74,7 @@ void VexmoLoading_Screen::progress_done() {
   AdSponsor::AppOpenMethod();
   RateUsManage = store().get_bool("FirstTimeRateUs");
   store().set_bool("FirstTimeRateUs", true);
-  stage().replace(main_screen::createScene());
+  stage().replace(main_screen::createScene);
 }
 
 }  // namespace quillobar

@@ -230,7 +230,7 @@ TEST(Rewards, NothingIsUnlockedByClosingByAFailedVideoOrAfterTheSceneHasGone) {
 
   // One reward is on its way as the scene goes, and one comes later.
   Child::notify(Reward::Earned);
-  stage().replace(make_scene<Layer>());
+  stage().replace(make_scene<Layer>);
   child.tap(kCentre);
   earn_reward(child);
   EXPECT_EQ(store().get_int("babyview_2_3"), 0);

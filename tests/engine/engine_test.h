@@ -15,7 +15,7 @@ class EngineTest : public testing::Test {
  protected:
   class EmptyGame final : public Application {
     ContextAttributes context_attributes() const override { return {8, 8, 8, 8, 0, 0, 0}; }
-    void launch() override { stage().replace(make_scene<Layer>()); }
+    void launch() override { stage().replace(make_scene<Layer>); }
     void enter_background() override { window().stop_animation(); }
     void enter_foreground() override { window().start_animation(); }
   };

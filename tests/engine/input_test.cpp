@@ -99,7 +99,7 @@ TEST_F(Touches, ATouchThatIsTakenAwayEndsWhereItsFingerWasLastSeen) {
   touch(Moved, {20, 30}, 1);
   touch(Cancelled, {0, 0}, 1);  // as some systems report it
   touch(Began, {40, 50}, 2);
-  stage().push(make_scene<Layer>());
+  stage().push(make_scene<Layer>);
   player.wait(Player::kFrame);
   EXPECT_THAT(log,
               ElementsAre("layer", "layer loses 1 at 20,30", "layer", "layer loses 2 at 40,50"));
@@ -108,7 +108,7 @@ TEST_F(Touches, ATouchThatIsTakenAwayEndsWhereItsFingerWasLastSeen) {
 TEST_F(Touches, ASceneThatLosesTheTopForgetsItsFingers) {
   button(layer(), {300, 300});
   touch(Began, {300, 300});
-  stage().push(make_scene<Layer>());
+  stage().push(make_scene<Layer>);
   player.wait(Player::kFrame);
   stage().pop();
   player.wait(Player::kFrame);

@@ -38,6 +38,35 @@ TEST_F(Sounds, AnIdThatIsOverNeverReachesAnotherSound) {
   EXPECT_THAT(audio().audible_loops(), ElementsAre("b.mp3"));
 }
 
+TEST_F(Sounds, AnEffectIsHeardForAsLongAsItsFilePlaysAndHeldTimeDoesNotCount) {
+  // A hundred frames of MPEG 1 layer III at 128 kb/s and 44.1 kHz, after one that only describes
+  // the rest: 2.61 s.
+  std::string file = std::string("\xff\xfb\x90\x00", 4) + "Info" + std::string(409, '\0');
+  for (int frame = 0; frame < 100; ++frame) {
+    file += std::string("\xff\xfb\x90\x00", 4) + std::string(413, '\0');
+  }
+  folder.write("long.mp3", file);
+  audio().play("long.mp3");
+  audio().play("a.mp3");  // no frames, so over at once
+  audio().loop("b.mp3");
+  player.wait(2s);
+  EXPECT_THAT(audio().audible(), ElementsAre("long.mp3", "b.mp3"));
+
+  audio().pause_all();
+  player.wait(1s);
+  EXPECT_THAT(audio().audible(), IsEmpty());
+  audio().resume_all();
+  player.enter_background();
+  player.wait(1s);
+  EXPECT_THAT(audio().audible(), ElementsAre("long.mp3", "b.mp3")) << "held, to be heard again";
+  player.enter_foreground();
+
+  player.wait(0.55s);
+  EXPECT_THAT(audio().audible(), ElementsAre("long.mp3", "b.mp3"));
+  player.wait(0.1s);
+  EXPECT_THAT(audio().audible(), ElementsAre("b.mp3"));
+}
+
 TEST_F(Sounds, VolumesCapAtOne) {
   struct Device : AudioDevice {
     bool load_effect(const std::string&, const std::string&) override { return false; }

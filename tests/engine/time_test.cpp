@@ -126,7 +126,7 @@ TEST_F(Time, ACallBackMayStopAnythingAndAddAndReorderNodes) {
 
 TEST_F(Time, AScenesClockRunsOnlyOnTopAndInTheForegroundAndAStallIsOneFrame) {
   node->schedule_once(&Clockwork::tick, 1s);
-  stage().push(make_scene<Layer>());
+  stage().push(make_scene<Layer>);
   player.wait(5s);
   stage().pop();
   player.engine().enter_background();
@@ -143,10 +143,17 @@ TEST_F(Time, AScenesClockRunsOnlyOnTopAndInTheForegroundAndAStallIsOneFrame) {
 
 TEST_F(Time, ASceneChangeComesAtTheStartOfTheNextFrameAndTheFirstCounts) {
   const Scene* first = stage().top();
+  int made = 0;
+  const auto count_made = [&made] {
+    ++made;
+    return make_scene<Layer>();
+  };
   node->run(call([&] {
-    stage().push(make_scene<Layer>());
-    stage().end();
+    stage().push(count_made);
+    stage().push(count_made);
+    stage().replace(count_made);
     EXPECT_EQ(stage().top(), first);
+    EXPECT_EQ(made, 0);  // a scene is made only when it comes up
   }));
   node->run(note("the frame goes on"));
   player.wait(kFrame);
@@ -154,13 +161,21 @@ TEST_F(Time, ASceneChangeComesAtTheStartOfTheNextFrameAndTheFirstCounts) {
   EXPECT_EQ(stage().top(), first);  // what comes before the next frame still reaches it
 
   player.wait(kFrame);
-  ASSERT_FALSE(player.engine().has_ended());
   EXPECT_NE(stage().top(), first);
+  EXPECT_EQ(made, 1);
 
   stage().pop();
   stage().pop();
   player.wait(kFrame);
   EXPECT_EQ(stage().top(), first);
+}
+
+TEST_F(Time, EndingTheGameBeatsEveryChangeAskedForWithIt) {
+  stage().push(make_scene<Layer>);
+  stage().end();
+  stage().replace(make_scene<Layer>);
+  player.wait(kFrame);
+  EXPECT_TRUE(player.engine().has_ended());
 }
 
 }  // namespace

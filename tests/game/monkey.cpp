@@ -101,9 +101,9 @@ void Monkey::do_something() {
       return;
     case 1: return pause_and_resume();
     case 2:
-      child_.engine().enter_background();
+      child_.enter_background();
       child_.wait(1s);
-      return child_.engine().enter_foreground();
+      return child_.enter_foreground();
     case 3: return Child::notify(static_cast<Player::Reward>(below(3)));
     case 4: return interrupt_a_drag();
     default: return use_finger(one_in(2) ? 0 : below(kFingers));

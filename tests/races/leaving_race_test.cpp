@@ -97,7 +97,7 @@ TEST_P(LeavingRace, RewardsOnTheirWayAsThePlayerQuitsDoNothing) {
 TEST_P(LeavingRace, RewardsOnTheirWayAsTheSceneIsDestroyedDoNothing) {
   Advertiser advertiser;
   advertiser.start_rewarding();
-  stage().replace(make_scene<Layer>());
+  stage().replace(make_scene<Layer>);
   child.tap(kCentre);
   child.wait(0.5s);
   EXPECT_FALSE(is_unlocked());

@@ -34,9 +34,10 @@ TEST(Script, PrintsEventsAndThenOneReplyForEachCommand) {
   for (const char* line :
        {R"({"t":0,"event":"music","name":"bgsound.mp3"})",
         R"({"t":0.5,"event":"sound","name":"woosh-03.mp3","loop":false})",
-        R"({"t":0.5,"ok":true,"loops":[]})", R"({"t":8.1667,"event":"scene","name":"main_screen"})",
-        R"({"t":8.15,"event":"host","method":"MoreCall","args":[4]})",
-        R"({"t":8.5167,"event":"end"})", R"({"t":8.5167,"ok":true,"loops":[]})"}) {
+        R"({"t":0.5,"ok":true,"loops":[],"heard":["woosh-03.mp3"]})",
+        R"({"t":8.1667,"event":"scene","name":"main_screen"})",
+        R"({"t":8.1667,"event":"host","method":"MoreCall","args":[4]})",
+        R"({"t":8.5167,"event":"end"})", R"({"t":8.5167,"ok":true,"loops":[],"heard":[]})"}) {
     EXPECT_THAT(lines, Contains(json::parse(line)));
   }
   EXPECT_EQ(std::ranges::count_if(lines, [](const json& line) { return line.contains("ok"); }), 4);

@@ -40,7 +40,7 @@ class Leaving : public testing::Test {
   void TearDown() override { EXPECT_THAT(child.names_of(Missing), IsEmpty()); }
 
   void start_noisy() {
-    stage().replace(make_scene<Noisy>());
+    stage().replace(make_scene<Noisy>);
     child.wait(0.1s);
   }
   void pause() {

@@ -7,7 +7,7 @@ namespace quillobar {
 
 void skip_the_bath(Child& child) {
   child.open_level(4);
-  stage().replace(baby_view::createScene());
+  stage().replace(baby_view::createScene);
   child.wait(0.2s);
 }
 

@@ -52,6 +52,16 @@ void Player::run_frame() {
   if (after_frame) after_frame();
 }
 
+void Player::enter_background() {
+  engine_.enter_background();
+  audio_device_->set_suspended(true);
+}
+
+void Player::enter_foreground() {
+  audio_device_->set_suspended(false);
+  engine_.enter_foreground();
+}
+
 void Player::notify(Reward reward) {
   std::jthread([reward] {
     switch (reward) {

@@ -37,7 +37,8 @@ struct PlayerOptions {
   int height = 1024;
   /// What the host says, by call ("MoreCall(4)") or for all calls of a method ("MoreCall").
   std::map<std::string, std::string> answers = {};
-  std::unique_ptr<AudioDevice> (*open_audio)() = open_silent_device;
+  /// Null: a device that nobody hears, on the player's clock.
+  std::unique_ptr<AudioDevice> (*open_audio)() = nullptr;
 };
 
 /// Runs the real game without a window: on a fixed clock, with seeded random numbers, and with a
@@ -65,8 +66,11 @@ class Player : private Observer, private HostPort {
   static void notify(Reward reward);
   /// Changes what the host says from now on.
   void answer(const std::string& call, const std::string& text) { options_.answers[call] = text; }
-  /// For touches, the key, and going to the background.
+  /// For touches and the key.
   Engine& engine() { return engine_; }
+  /// The host's pause and resume: like a real host, the player holds every sound meanwhile.
+  void enter_background();
+  void enter_foreground();
 
   Seconds time() const { return kFrame * static_cast<double>(frames_); }
   const std::vector<Event>& events() const { return events_; }
@@ -109,7 +113,8 @@ class Player : private Observer, private HostPort {
   std::int64_t frames_ahead_ = 0;
   std::vector<Event> events_;
   Application& application_;
-  std::unique_ptr<AudioDevice> audio_device_ = options_.open_audio();
+  std::unique_ptr<AudioDevice> audio_device_ =
+      options_.open_audio ? options_.open_audio() : open_silent_device([this] { return time(); });
   Engine engine_;
   Viewport viewport_{0, 0, options_.width, options_.height};
   std::optional<OffscreenContext> context_;

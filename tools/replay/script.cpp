@@ -116,7 +116,7 @@ Json wait_command(Player& player, Words& words) {
   const Seconds duration(words.number<double>(0));
   words.finish();
   player.wait(duration);
-  return {{"loops", audio().audible_loops()}};
+  return {{"loops", audio().audible_loops()}, {"heard", audio().audible()}};
 }
 
 Command touch_command(TouchPhase phase) {
@@ -133,6 +133,14 @@ Command engine_command(void (Engine::*operation)()) {
   return [operation](Player& player, Words& words) {
     words.finish();
     (player.engine().*operation)();
+    return Json::object();
+  };
+}
+
+Command player_command(void (Player::*operation)()) {
+  return [operation](Player& player, Words& words) {
+    words.finish();
+    (player.*operation)();
     return Json::object();
   };
 }
@@ -179,8 +187,8 @@ Json carry_out(Player& player, Words& words) {
       {"up", touch_command(TouchPhase::Ended)},
       {"cancel", touch_command(TouchPhase::Cancelled)},
       {"key", engine_command(&Engine::key_released)},
-      {"background", engine_command(&Engine::enter_background)},
-      {"foreground", engine_command(&Engine::enter_foreground)},
+      {"background", player_command(&Player::enter_background)},
+      {"foreground", player_command(&Player::enter_foreground)},
       {"reward", reward_command},
       {"nodes", nodes_command},
       {"shot", shot_command},

@@ -68,7 +68,7 @@ void Activity::onTouchEnded(const Touch& touch) {
 void Activity::onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
 void Activity::onKeyReleased() {
-  if (traits.key_asks_to_quit) stage().push(Exit_PopUp_Ad_View_New::scene());
+  if (traits.key_asks_to_quit) stage().push(Exit_PopUp_Ad_View_New::scene);
 }
 
 void Activity::lock_for(Seconds time) {

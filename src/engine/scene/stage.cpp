@@ -2,25 +2,29 @@
 
 namespace engine {
 
-void Stage::replace(ScenePtr scene) {
-  if (scene) request(0, std::move(scene));
+void Stage::replace(SceneMaker make) {
+  if (make) request(0, std::move(make));
 }
 
-void Stage::push(ScenePtr scene) { request(scenes_.size(), std::move(scene)); }
+void Stage::push(SceneMaker make) {
+  if (make) request(scenes_.size(), std::move(make));
+}
 
 void Stage::pop() {
   if (scenes_.size() > 1) request(scenes_.size() - 1, nullptr);
 }
 
-void Stage::end() { request(0, nullptr); }
+void Stage::end() { pending_ = Change{0, nullptr}; }
 
-void Stage::request(std::size_t kept, ScenePtr added) {
-  if (!pending_) pending_ = Change{kept, std::move(added)};
+void Stage::request(std::size_t kept, SceneMaker make) {
+  if (!pending_) pending_ = Change{kept, std::move(make)};
 }
 
-void Stage::carry_out(Change change) {
+void Stage::carry_out(const Change& change) {
+  ScenePtr added = change.make ? change.make() : nullptr;
+  if (change.make && !added) return;
   scenes_.resize(change.kept);
-  if (change.added) scenes_.push_back(std::move(change.added));
+  if (added) scenes_.push_back(std::move(added));
 }
 
 }  // namespace engine

@@ -51,6 +51,14 @@ void Audio::stop_all() {
   while (!effects_.empty()) stop(effects_.begin()->first);
 }
 
+std::vector<std::string> Audio::audible() const {
+  std::vector<std::string> names;
+  for (const auto& [id, effect] : effects_) {
+    if (!effect.is_paused() && !device_.is_over(id)) names.push_back(effect.name);
+  }
+  return names;
+}
+
 std::vector<std::string> Audio::audible_loops() const {
   std::vector<std::string> names;
   for (const auto& [id, effect] : effects_) {

@@ -37,7 +37,10 @@ class Audio {
   void resume_all();
   void stop_all();
 
-  /// The names of the looping effects that can be heard now, oldest first.
+  /// The names of the effects that can be heard now, oldest first: what plays once as well, for as
+  /// long as the device plays it.
+  std::vector<std::string> audible() const;
+  /// The same of the looping effects only.
   std::vector<std::string> audible_loops() const;
 
   /// Loops, in place of any other music.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/seconds.h"
 
 namespace engine {
 
@@ -34,8 +37,9 @@ class AudioDevice {
   virtual void set_suspended(bool suspended) = 0;
 };
 
-/// A device that nobody hears. An effect played once is over at once.
-std::unique_ptr<AudioDevice> open_silent_device();
+/// A device that nobody hears. An effect played once lasts as long as its file plays, on `clock`,
+/// while it is neither paused nor suspended; without a clock it is over at once.
+std::unique_ptr<AudioDevice> open_silent_device(std::function<Seconds()> clock = {});
 
 /// The system's sound output or, after one warning, a silent device if there is none.
 std::unique_ptr<AudioDevice> open_sound_device();

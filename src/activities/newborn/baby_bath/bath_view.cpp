@@ -57,6 +57,6 @@ void bath_view::tap_next_button() {
   schedule_once(&bath_view::next_view, 0.1s);
 }
 
-void bath_view::next_view() { stage().replace(baby_view::createScene()); }
+void bath_view::next_view() { stage().replace(baby_view::createScene); }
 
 }  // namespace quillobar
