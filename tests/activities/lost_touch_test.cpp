@@ -166,20 +166,29 @@ class LostTouch : public testing::TestWithParam<Case> {
       case Loss::Paused:
         child.down(Child::centre_of("level_Button.png"), 1);
         ASSERT_EQ(Child::scene_name(), "Setting_screen");
+        expect_silence_while_covered();
         child.up(1);
         child.up();
         child.wait(1.5s);
+        expect_silence_while_covered();
         child.tap("zq_setting_Resume.png");
         break;
       case Loss::AskedToQuit:
         child.press_key();
         ASSERT_EQ(Child::scene_name(), "Exit_PopUp_Ad_View_New");
+        expect_silence_while_covered();
         child.up();
         child.wait(1s);
+        expect_silence_while_covered();
         child.tap("Exit_No_New.png");
         break;
     }
     child.wait_for_scene(activity);
+  }
+
+  /// Nothing of the activity, the way home of what was held included, sounds under the cover.
+  static void expect_silence_while_covered() {
+    EXPECT_THAT(Child::heard(), IsEmpty()) << "under " << Child::scene_name();
   }
 
   void expect_home(int returns) {

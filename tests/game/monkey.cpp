@@ -96,7 +96,7 @@ void Monkey::check_silence() {
 void Monkey::do_something() {
   switch (below(120)) {
     case 0:
-      if (Child::scene_name() != "main_screen") child_.press_key();  // there it ends the game
+      if (Child::scene_name() != "main_screen") press_key();  // there it ends the game
       if (Child::sees("Exit_No_New.png") && !one_in(8)) child_.tap("Exit_No_New.png");
       return;
     case 1: return pause_and_resume();
@@ -138,18 +138,35 @@ void Monkey::interrupt_a_drag() {
       return child_.touch(TouchPhase::Cancelled, tempting_point(), finger);
     case 1: return pause_and_resume();
     default:
-      child_.press_key();
+      press_key();
       if (Child::sees("Exit_No_New.png")) child_.tap("Exit_No_New.png");
   }
 }
 
 void Monkey::pause_and_resume() {
   if (!is_in_activity()) return;
-  child_.down(Child::centre_of("level_Button.png"), kFingers);
+  child_.send(TouchPhase::Began, Child::centre_of("level_Button.png"), kFingers);
+  maybe_start_something_too();
   if (Child::sees("zq_setting_Resume.png") && !one_in(8)) {
     child_.tap("zq_setting_Resume.png");
     child_.wait(0.6s);
   }
+}
+
+void Monkey::press_key() {
+  child_.engine().key_released();
+  maybe_start_something_too();
+}
+
+void Monkey::maybe_start_something_too() {
+  if (one_in(2)) {
+    const int finger = below(kFingers);
+    fingers_down_.insert(finger);
+    child_.send(TouchPhase::Began, Child::fingertip().value_or(tempting_point()), finger);
+    const Vec2 goal = tempting_point();
+    for (int moves = below(4); moves > 0; --moves) child_.send(TouchPhase::Moved, goal, finger);
+  }
+  child_.run_ahead_to_a_new_scene();
 }
 
 Vec2 Monkey::tempting_point() {
@@ -176,6 +193,20 @@ Vec2 Monkey::tempting_point() {
 void Monkey::check_loops() {
   if (!is_in_activity() && !Child::loops().empty()) {
     throw std::runtime_error(Child::loops().front() + " is heard in " + Child::scene_name());
+  }
+  const std::string scene = Child::scene_name();
+  if (scene != "Setting_screen" && scene != "Exit_PopUp_Ad_View_New") return;
+
+  // What started before the cover came up, its way in included, is the activity's.
+  const auto& events = child_.events();
+  const auto came_up = std::ranges::find_if(events.rbegin(), events.rend(), [](const Event& event) {
+    return event.kind == Event::Kind::Scene;
+  });
+  for (const std::string& sound : Child::heard()) {
+    const auto started = std::ranges::find_if(events.rbegin(), events.rend(), [&](const Event& event) {
+      return event.kind == Event::Kind::Sound && event.name == sound;
+    });
+    if (started != events.rend() && started > came_up) throw std::runtime_error(sound + " of the activity is heard in " + scene);
   }
 }
 

@@ -29,7 +29,13 @@ class Monkey {
   /// pop-up comes up over it.
   void interrupt_a_drag();
   void pause_and_resume();
+  /// In an activity, asks to quit.
+  void press_key();
+  /// After a press that brings up a scene, another finger may take or start something in the same
+  /// frame. Then the frame ends.
+  void maybe_start_something_too();
   Vec2 tempting_point();
+  /// Nothing is heard that a scene left behind, nor anything of an activity under a cover.
   void check_loops();
   /// Once every finger is up and timed loops are over, nothing sounds that a finger would hold.
   void check_silence();

@@ -48,6 +48,8 @@ class Child : public Player {
   static std::optional<Vec2> fingertip();
 
   static std::vector<std::string> loops() { return audio().audible_loops(); }
+  /// Every effect heard now, one-shots too.
+  static std::vector<std::string> heard() { return audio().audible(); }
   /// Since the start or the last forget_events(). Host calls are spelled as by Event::call().
   std::vector<std::string> names_of(Event::Kind kind) const;
   int times_heard(std::string_view sound) const;
@@ -80,6 +82,13 @@ class Child : public Player {
     run_ahead_to_a_new_scene();
   }
 
+  // --- Several in one frame: send them, then run ahead to the scene that they asked for ---
+
+  /// Hands the touch to the game, whose answer may wait for the next frame.
+  void send(TouchPhase phase, Vec2 point, int finger);
+  /// Runs the frame that brings up a scene asked for since the last one, if any.
+  void run_ahead_to_a_new_scene();
+
   // --- Finding the way ---
 
   /// Waits frame by frame, and gives how long it took.
@@ -102,9 +111,6 @@ class Child : public Player {
 
  private:
   static const Node& layer();
-  /// Hands the touch to the game, whose answer may wait for the next frame.
-  void send(TouchPhase phase, Vec2 point, int finger);
-  void run_ahead_to_a_new_scene();
   static void visit(const std::function<void(const Node&)>& visitor, const Node* node = nullptr);
 
   std::map<int, Vec2> fingers_;
