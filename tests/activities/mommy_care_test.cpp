@@ -84,6 +84,7 @@ void feed_until_the_bowl_is_empty(Child& child) {
 
 void fill_jar(Child& child, const Order& order) {
   for (const int fruit : order) {
+    EXPECT_FALSE(Child::fingertip()) << "no fruit of the juice is hinted at";
     child.drag(fruit_at(fruit), kJarMouth);
     if (fruit != order.back()) child.wait(1.2s);
   }
@@ -234,7 +235,8 @@ TEST(MommyCare, EveryOrderCanBeServedAndOtherFruitIsRefused) {
 
     tap_at_hint(child);
     tap_at_hint(child);
-    child.wait(0.7s);
+    child.wait(2s);
+    EXPECT_FALSE(Child::fingertip()) << "no fruit of the juice is hinted at";
     const Order juice = read_order();
     juices_served.insert(juice);
     expect_others_refused(child, juice, 6, kJarMouth);

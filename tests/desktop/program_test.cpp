@@ -17,6 +17,21 @@ using Words = std::vector<std::string>;
 constexpr Vec2 kPlayButton{680, 346};
 constexpr Vec2 kLevelPicture{218, 584};
 
+/// Those that differ by more than a display of 16 bits can tell apart.
+std::size_t pixels_apart(const VirtualDesktop::Picture& one, const VirtualDesktop::Picture& other) {
+  constexpr int kPrecision = 12;  // 5 bits of a colour are steps of 8.2
+  std::size_t apart = 0;
+  for (std::size_t pixel = 0; pixel < one.size(); ++pixel) {
+    for (std::size_t channel = 0; channel < one[pixel].size(); ++channel) {
+      if (std::abs(one[pixel][channel] - other[pixel][channel]) > kPrecision) {
+        ++apart;
+        break;
+      }
+    }
+  }
+  return apart;
+}
+
 /// The real program, on a display of its own.
 class ProgramTest : public testing::Test {
  protected:
@@ -29,7 +44,7 @@ class ProgramTest : public testing::Test {
                   "--unset=WAYLAND_DISPLAY",
                   "--unset=XDG_RUNTIME_DIR",
                   "--unset=SDL_VIDEODRIVER",
-                  desktop.setting(),
+                  desktop->setting(),
                   "SDL_AUDIODRIVER=dummy",
                   "LD_PRELOAD=" QUILLOBAR_KEEP_LIBRARIES,
                   "ASAN_OPTIONS=verify_asan_link_order=0:intercept_tls_get_addr=0",
@@ -52,10 +67,10 @@ class ProgramTest : public testing::Test {
 
   void wait_for_picture() {
     expect_soon("a picture", [&] {
-      return !desktop.is_black_at(VirtualDesktop::kWidth / 2, VirtualDesktop::kHeight / 2);
+      return !desktop->is_black_at(VirtualDesktop::kWidth / 2, VirtualDesktop::kHeight / 2);
     });
-    window = desktop.xdotool({"search", "--name", "^Quillobar$"});
-    desktop.xdotool({"windowfocus", "--sync", window});
+    window = desktop->xdotool({"search", "--name", "^Quillobar$"});
+    desktop->xdotool({"windowfocus", "--sync", window});
   }
 
   void wait_for_menu() {
@@ -64,26 +79,26 @@ class ProgramTest : public testing::Test {
   }
 
   void fill_desktop() {
-    desktop.xdotool({"windowmove", window, "0", "0", "windowsize", window,
-                     std::to_string(VirtualDesktop::kWidth),
-                     std::to_string(VirtualDesktop::kHeight)});
+    desktop->xdotool({"windowmove", window, "0", "0", "windowsize", window,
+                      std::to_string(VirtualDesktop::kWidth),
+                      std::to_string(VirtualDesktop::kHeight)});
     expect_soon("the picture between two bars", [&] {
-      return desktop.is_black_at(kLeftBar - 1, 2) && !desktop.is_black_at(kLeftBar, 2) &&
-             !desktop.is_black_at(kLeftBar + kSurfaceWidth - 1, 2) &&
-             desktop.is_black_at(kLeftBar + kSurfaceWidth, 2);
+      return desktop->is_black_at(kLeftBar - 1, 2) && !desktop->is_black_at(kLeftBar, 2) &&
+             !desktop->is_black_at(kLeftBar + kSurfaceWidth - 1, 2) &&
+             desktop->is_black_at(kLeftBar + kSurfaceWidth, 2);
     });
   }
 
   void click(Vec2 point) {
     const Vec2 pixel = Vec2{point.x, kDesignSize.y - point.y} * (kSurfaceWidth / kDesignSize.x);
-    desktop.xdotool({"mousemove", std::to_string(kLeftBar + static_cast<int>(pixel.x)),
-                     std::to_string(static_cast<int>(pixel.y)), "click", "1"});
+    desktop->xdotool({"mousemove", std::to_string(kLeftBar + static_cast<int>(pixel.x)),
+                      std::to_string(static_cast<int>(pixel.y)), "click", "1"});
   }
 
   /// Repeatedly, because a window that has only just got the focus takes no key.
   int escape() {
     wait_until("Escape end the game", [&] {
-      desktop.xdotool({"key", "Escape"});
+      desktop->xdotool({"key", "Escape"});
       return game->has_ended();
     });
     return game->exit_status();
@@ -93,8 +108,14 @@ class ProgramTest : public testing::Test {
     return read_file(home.path() / "quillobar/progress.json").find(key) != std::string::npos;
   }
 
+  /// Ends the game, and puts a desktop of that depth in the place of the one before.
+  void change_desktop(int depth) {
+    game.reset();
+    desktop.emplace(depth);
+  }
+
   ScratchFolder home;
-  VirtualDesktop desktop;
+  std::optional<VirtualDesktop> desktop{std::in_place};
   std::optional<Process> game;
   std::string window;
 };
@@ -102,7 +123,7 @@ class ProgramTest : public testing::Test {
 TEST_F(ProgramTest, EscapeOnTheMainMenuEndsTheGame) {
   start();
   wait_for_menu();
-  desktop.xdotool({"mousemove", "--window", window, "20", "20", "click", "1"});
+  desktop->xdotool({"mousemove", "--window", window, "20", "20", "click", "1"});
   EXPECT_EQ(escape(), 0);
   EXPECT_THAT(game->error_lines(), IsEmpty());
 }
@@ -110,7 +131,7 @@ TEST_F(ProgramTest, EscapeOnTheMainMenuEndsTheGame) {
 TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
   start();
   wait_for_menu();
-  desktop.xdotool({"key", "Return", "space", "alt+Tab", "alt+Escape"});
+  desktop->xdotool({"key", "Return", "space", "alt+Tab", "alt+Escape"});
   fill_desktop();
   expect_soon("a level's play count", [&] {
     click(kPlayButton);
@@ -118,7 +139,7 @@ TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
     return has_stored("LevelPlay");
   });
 
-  desktop.ask_to_close(window);
+  desktop->ask_to_close(window);
   EXPECT_EQ(game->exit_status(), 0);
 }
 
@@ -127,11 +148,28 @@ TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
 TEST_F(ProgramTest, ShowsItsPictureAgainOnceUncovered) {
   start();
   wait_for_menu();
-  desktop.cover_for_a_moment();
+  desktop->cover_for_a_moment();
   expect_soon("the picture again",
-              [&] { return !desktop.is_black_at(VirtualDesktop::kWidth / 2, 100); });
+              [&] { return !desktop->is_black_at(VirtualDesktop::kWidth / 2, 100); });
   game->terminate();
   EXPECT_EQ(game->exit_status(), 0);
+}
+
+// At 16 bits the display's own visual takes other pixels than the 8-8-8 ones that are drawn.
+TEST_F(ProgramTest, ShowsOnADisplayOf16BitsThePictureOf24Bits) {
+  const auto menu = [&] {
+    fs::remove_all(home.path() / "quillobar");
+    start();
+    wait_for_menu();
+    return desktop->picture();
+  };
+  const VirtualDesktop::Picture deep = menu();
+  change_desktop(16);
+  const VirtualDesktop::Picture shallow = menu();
+
+  const std::size_t apart = pixels_apart(deep, shallow);
+  // The button beats, and its bear hops, so not every pixel is caught at the same moment.
+  EXPECT_LT(apart, deep.size() / 10) << "pixels apart";
 }
 
 TEST_F(ProgramTest, IsSilentWhileMinimisedAndEndsCleanlyWhenTerminatedThere) {
@@ -143,11 +181,11 @@ TEST_F(ProgramTest, IsSilentWhileMinimisedAndEndsCleanlyWhenTerminatedThere) {
   start({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + mix.string()});
   wait_for_picture();
 
-  desktop.xdotool({"windowunmap", window});
+  desktop->xdotool({"windowunmap", window});
   expect_soon("silence", is_silent);
-  desktop.xdotool({"windowmap", window});
+  desktop->xdotool({"windowmap", window});
   expect_soon("music again", std::not_fn(is_silent));
-  desktop.xdotool({"windowunmap", window});
+  desktop->xdotool({"windowunmap", window});
   expect_soon("silence again", is_silent);
 
   game->terminate();

@@ -3,15 +3,18 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <bit>
+
 namespace quillobar {
 
 struct VirtualDesktop::Connection {
   std::unique_ptr<Display, decltype(&XCloseDisplay)> display;
 };
 
-VirtualDesktop::VirtualDesktop()
-    : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
-               std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"}) {
+VirtualDesktop::VirtualDesktop(int depth)
+    : server_(
+          {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+           std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x" + std::to_string(depth)}) {
   wait_until("the X server start",
              [this] { return server_.output().ends_with('\n') || server_.has_ended(); });
   if (server_.has_ended()) throw std::runtime_error("Xvfb does not start");
@@ -38,6 +41,28 @@ bool VirtualDesktop::is_black_at(int x, int y) const {
   const bool black = (XGetPixel(image, 0, 0) & 0xffffff) == 0;
   XDestroyImage(image);
   return black;
+}
+
+VirtualDesktop::Picture VirtualDesktop::picture() const {
+  Display* display = connection_->display.get();
+  XImage* image =
+      XGetImage(display, XDefaultRootWindow(display), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+  const std::array masks{image->red_mask, image->green_mask, image->blue_mask};
+  Picture picture;
+  picture.reserve(static_cast<std::size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      std::array<int, 3>& colour = picture.emplace_back();
+      for (std::size_t channel = 0; channel < masks.size(); ++channel) {
+        const unsigned long mask = masks[channel];
+        const int shift = std::countr_zero(mask);
+        colour[channel] = static_cast<int>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+      }
+    }
+  }
+  XDestroyImage(image);
+  return picture;
 }
 
 void VirtualDesktop::cover_for_a_moment() const {

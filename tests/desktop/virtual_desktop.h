@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ class VirtualDesktop {
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 400;
 
-  VirtualDesktop();
+  /// Red, green and blue of each pixel, row by row, each from 0 to 255 whatever the depth.
+  using Picture = std::vector<std::array<int, 3>>;
+
+  /// Of that many bits a pixel.
+  explicit VirtualDesktop(int depth = 24);
   ~VirtualDesktop();
 
   /// The setting with which a Process appears here.
@@ -22,6 +27,8 @@ class VirtualDesktop {
   /// Gives its output.
   std::string xdotool(const std::vector<std::string>& arguments) const;
   bool is_black_at(int x, int y) const;
+  /// What the whole desktop shows.
+  Picture picture() const;
   /// Puts a black window over everything for a moment, and takes it away again.
   void cover_for_a_moment() const;
   /// As a window manager does when the close button is clicked.

@@ -125,6 +125,23 @@ TEST(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
   }
 }
 
+TEST(Storage, ADamagedFileIsSetAsideOnlyUnderANameThatNothingHas) {
+  const ScratchFolder scratch;
+  const ScratchFolder outside;
+  const auto refuge = [&](int number) {
+    return scratch.path() / ("progress.json.damaged-" + std::to_string(number));
+  };
+  // Neither link leads to a file, yet each holds its name.
+  fs::create_symlink(outside.path() / "gone", refuge(1));
+  fs::create_symlink(refuge(2).filename(), refuge(2));
+  scratch.write("progress.json", "junk");
+
+  EXPECT_EQ(Store(scratch.path()).get_int("count"), 0);
+  EXPECT_EQ(read_file(refuge(3)), "junk");
+  EXPECT_EQ(fs::read_symlink(refuge(1)), outside.path() / "gone");
+  EXPECT_EQ(fs::read_symlink(refuge(2)), refuge(2).filename());
+}
+
 TEST(Storage, AFileThatCannotBeReadIsLeftAsItIsAndNeverOverwritten) {
   const ScratchFolder scratch;
   const fs::path file = scratch.path() / "progress.json";

@@ -1,14 +1,32 @@
-# Runs the example host under the machine's checks of native calls, and judges it: it must exit
-# with 0, leave nothing on standard error, and hear each call that its visit should bring.
-set(environment SDL_AUDIODRIVER=dummy)
+# Runs the example host as the guide's command does, in this build folder and under the machine's
+# checks of native calls, and judges it: it must exit with 0, leave nothing on standard error, and
+# hear each call that its visit should bring.
+cmake_minimum_required(VERSION 3.25)  # or if() would take the word "java" for the variable
+
+file(READ ${source}/docs/embedding.md guide)
+if(NOT guide MATCHES "\n```sh\n([^`]*com\\.example\\.host\\.Main[^`]*)```")
+  message(FATAL_ERROR "the guide gives no command for the example")
+endif()
+string(REPLACE "\\\n" " " words "${CMAKE_MATCH_1}")
+separate_arguments(words UNIX_COMMAND "${words}")
+
+set(environment)
+set(command)
+foreach(word IN LISTS words)
+  if(word STREQUAL "java")
+    list(APPEND command ${java} -Xcheck:jni)
+  elseif(NOT command AND word MATCHES "^[A-Z_]+=")
+    list(APPEND environment ${word})
+  else()
+    string(REGEX REPLACE "(^|[=:])build(/|$)" "\\1${build}\\2" word "${word}")
+    list(APPEND command ${word})
+  endif()
+endforeach()
 if(preload)
   list(APPEND environment LD_PRELOAD=${preload} ASAN_OPTIONS=${asan_options})
 endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ${environment}
-          ${java} -Xcheck:jni -Djava.library.path=${build}
-          -cp ${build}/quillobar.jar:${build}/example-host.jar
-          com.example.host.Main ${build}/assets
+  COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_AUDIODRIVER ${environment} ${command}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}")
 

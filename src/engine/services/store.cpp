@@ -89,7 +89,8 @@ bool Store::load(const std::string& content) {
 void Store::set_aside() {
   std::error_code error;
   fs::path refuge;
-  for (int number = 1; refuge.empty() || fs::exists(refuge, error); ++number) {
+  // A link that leads nowhere holds its name too, and a rename would replace it.
+  for (int number = 1; refuge.empty() || fs::exists(fs::symlink_status(refuge, error)); ++number) {
     refuge = file_.string() + ".damaged-" + std::to_string(number);
   }
   fs::rename(file_, refuge, error);

@@ -4,12 +4,14 @@
 #include <EGL/eglext.h>
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "app/stagecraft.h"
+#include "hosts/desktop/x_visual.h"
 
 namespace quillobar {
 namespace {
@@ -67,6 +69,22 @@ SDL_GLContext open_context(SDL_Window* window) {
   if (!context) fail_for_lack_of_gles();
   SDL_GL_SetSwapInterval(1);
   return context;
+}
+
+/// The X visual for which the config of the current surface draws; 0 if it names none.
+unsigned long config_visual() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  EGLint id = 0;
+  eglQueryContext(display, eglGetCurrentContext(), EGL_CONFIG_ID, &id);
+  const std::array wanted{EGL_CONFIG_ID, id, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint count = 0;
+  EGLint visual = 0;
+  if (!eglChooseConfig(display, wanted.data(), &config, 1, &count) || count != 1 ||
+      !eglGetConfigAttrib(display, config, EGL_NATIVE_VISUAL_ID, &visual)) {
+    return 0;
+  }
+  return static_cast<unsigned long>(visual);
 }
 
 /// Asks that the window keep its pixels from one frame to the next, so that only what changes need
@@ -130,21 +148,37 @@ GameWindow::Video::Video() {
 
 GameWindow::Video::~Video() { SDL_Quit(); }
 
+GameWindow::Canvas GameWindow::open_canvas(const ContextAttributes& attributes) {
+  const auto open = [&] {
+    SDL_Window* window = open_window(attributes);
+    return Canvas{{window, SDL_DestroyWindow}, {open_context(window), SDL_GL_DeleteContext}};
+  };
+  Canvas canvas = open();
+  // SDL makes the window on the display's default visual before it chooses a config, and the
+  // config's pixels are garbled on another visual, as 8-8-8 ones are on a display of 16 bits.
+  const unsigned long shown = x_visual_of(canvas.window.get());
+  const unsigned long drawn = config_visual();
+  if (shown == 0 || drawn == 0 || shown == drawn) return canvas;
+  canvas.context.reset();  // before its window
+  canvas.window.reset();
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(drawn).c_str());
+  return open();
+}
+
 GameWindow::GameWindow(const ContextAttributes& attributes)
-    : window_(open_window(attributes), SDL_DestroyWindow),
-      context_(open_context(window_.get()), SDL_GL_DeleteContext),
+    : canvas_(open_canvas(attributes)),
       surface_(keep_pixels()),
       swap_with_damage_(swapping_with_damage()) {
-  SDL_ShowWindow(window_.get());
+  SDL_ShowWindow(canvas_.window.get());
 }
 
 Letterbox GameWindow::letterbox() const {
-  return {measure(window_.get(), SDL_GetWindowSize),
-          measure(window_.get(), SDL_GL_GetDrawableSize)};
+  return {measure(canvas_.window.get(), SDL_GetWindowSize),
+          measure(canvas_.window.get(), SDL_GL_GetDrawableSize)};
 }
 
 bool GameWindow::is_minimised() const {
-  return SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+  return SDL_GetWindowFlags(canvas_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
 bool GameWindow::show(const Frame& frame) {
@@ -163,7 +197,7 @@ bool GameWindow::show(const Frame& frame) {
     std::array part{drawn.damage.x, drawn.damage.y, drawn.damage.width, drawn.damage.height};
     swap_with_damage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), part.data(), 1);
   } else {
-    SDL_GL_SwapWindow(window_.get());
+    SDL_GL_SwapWindow(canvas_.window.get());
   }
   return true;
 }

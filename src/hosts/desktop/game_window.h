@@ -36,9 +36,16 @@ class GameWindow {
     ~Video();
   };
 
+  /// The window, and the context that draws into it.
+  struct Canvas {
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  };
+  /// On the visual of the config that is chosen for it, which need not be the display's own.
+  static Canvas open_canvas(const engine::ContextAttributes& attributes);
+
   Video video_;
-  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
-  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context_;
+  Canvas canvas_;
   engine::Renderer renderer_;
   engine::Surface surface_;
   /// Presents only the part that changed, where the display offers it.

@@ -32,7 +32,8 @@ void HostedGame::set_folders(std::filesystem::path assets, std::filesystem::path
 }
 
 void HostedGame::surface_created(int width, int height) {
-  if (is_busy_ || has_ended_) return;
+  if (is_busy_) return;
+  if (has_ended_) throw std::runtime_error("the game has ended, and cannot be launched again");
   // The old renderer goes first, or it would delete the new one's objects, which reuse its names.
   renderer_.reset();
   if (width <= 0 || height <= 0) throw std::runtime_error("the surface has no size");

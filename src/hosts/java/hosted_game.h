@@ -22,7 +22,7 @@ class HostedGame {
   void set_folders(std::filesystem::path assets, std::filesystem::path data);
 
   /// A new GL context is current. The first launches the game; under a later one it goes on where
-  /// it was. Throws std::runtime_error if the game cannot be shown.
+  /// it was. Throws std::runtime_error if the game cannot be shown, or has ended.
   void surface_created(int width, int height);
   void surface_changed(int width, int height);
   /// Moves the game on to that time of the host's clock, and draws it. On a thread without a

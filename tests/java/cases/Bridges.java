@@ -1,5 +1,6 @@
 package com.quillobar.test;
 
+import static com.quillobar.test.Check.expect;
 import static com.quillobar.test.Check.expectEqual;
 import static java.nio.charset.StandardCharsets.UTF_8;
 
@@ -10,6 +11,7 @@ import java.lang.reflect.Modifier;
 import java.net.MalformedURLException;
 import java.net.URL;
 import java.net.URLClassLoader;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -18,6 +20,8 @@ import java.util.Set;
 import java.util.TreeSet;
 import java.util.jar.JarEntry;
 import java.util.jar.JarFile;
+import java.util.regex.Pattern;
+import java.util.stream.Collectors;
 
 /** Every call between the game and Java, made directly through native/probe.cpp. */
 final class Bridges {
@@ -159,6 +163,22 @@ final class Bridges {
     Process nm = new ProcessBuilder("nm", "--dynamic", "--defined-only", "-j", library).start();
     String exports = new String(nm.getInputStream().readAllBytes(), UTF_8);
     expectEqual(natives, new TreeSet<>(exports.lines().toList()));
+  }
+
+  /** An integrator who works from the guide alone finds there what each method takes and answers. */
+  static void guideGivesEverySignature() throws Exception {
+    String guide = Files.readString(Check.SOURCE.resolve("docs/embedding.md"));
+    for (Method method : Quillobar.class.getDeclaredMethods()) {
+      if (!Modifier.isPublic(method.getModifiers())) continue;
+      String arguments =
+          Arrays.stream(method.getParameterTypes())
+              .map(type -> Pattern.quote(type.getSimpleName()) + " \\w+")
+              .collect(Collectors.joining(", "));
+      String named = method.getReturnType().getSimpleName() + " " + method.getName();
+      Pattern signature =
+          Pattern.compile(Pattern.quote("`" + named + "(") + arguments + Pattern.quote(")`"));
+      expect(signature.matcher(guide).find(), method + " in the guide");
+    }
   }
 
   /** The example host's classes have the methods of the recording ones, which hear every call. */

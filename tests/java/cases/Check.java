@@ -6,6 +6,7 @@ import java.util.Objects;
 /** Runs one case, given as a class and a static method. A case fails by throwing. */
 public final class Check {
   static final Path BUILD = Path.of(System.getProperty("build"));
+  static final Path SOURCE = Path.of(System.getProperty("source"));
 
   public static void main(String[] arguments) throws Exception {
     Class.forName("com.quillobar.test." + arguments[0])

@@ -172,7 +172,9 @@ final class LifeCycle {
     Quillobar.touch(Quillobar.TOUCH_BEGAN, 0, 288, 424);
     Quillobar.pause();
     Quillobar.resume();
-    expect(!surface.create(360, 640) && !surface.frame(), "no second life");
+    String said = Surface.errorsDuring(() -> expect(!surface.create(360, 640), "no second life"));
+    expect(said.lines().count() == 1 && said.contains("has ended"), "one line on why: " + said);
+    expect(!surface.frame(), "no frame after the end");
     expectEqual(List.of(), Host.calls);
 
     Path progress = data.resolve("progress.json");
