@@ -70,11 +70,11 @@ SDL_GLContext open_context(SDL_Window* window) {
 }
 
 /// Asks that the window keep its pixels from one frame to the next, so that only what changes need
-/// be drawn. Without that, the renderer keeps them itself.
+/// be drawn. Without that, the renderer keeps them itself. A frame with nothing new is not swapped.
 Surface keep_pixels() {
   const bool kept = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
                                      EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
-  return kept ? Surface::Kept : Surface::Unknown;
+  return {.age = kept ? 1 : 0, .skips_unchanged = true};
 }
 
 /// Where the display can be told which part of a frame is new.
