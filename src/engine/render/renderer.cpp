@@ -444,6 +444,11 @@ class Renderer::Batcher {
     const Pixels around =
         std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
                         [](const Pixels& all, const Pixels& area) { return all.joined(area); });
+    std::vector<Viewport> damage;
+    for (const Pixels& area : gathered) {
+      damage.push_back({viewport_.x + area.left, viewport_.y + area.bottom, area.right - area.left,
+                        area.top - area.bottom});
+    }
     if (backdrop_ && !fresh) backdrop_->add_copies(areas, vertices_);
     upload_vertices();
     glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer_);
@@ -451,10 +456,7 @@ class Renderer::Batcher {
                            : masked    ? draw_through_stencil(areas, around)
                            : backdrop_ ? draw_over_backdrop(areas)
                                        : draw_within(areas, occlusion);
-    return {.changed = true,
-            .damage = {viewport_.x + around.left, viewport_.y + around.bottom,
-                       around.right - around.left, around.top - around.bottom},
-            .draw_calls = draw_calls};
+    return {.changed = true, .damage = std::move(damage), .draw_calls = draw_calls};
   }
 
   /// Drops the backdrop if what lies over the bottom now hides another part of it, or makes a new

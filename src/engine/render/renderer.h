@@ -41,8 +41,8 @@ inline constexpr Surface Surface::Unknown{.age = 0};
 struct Drawn {
   /// False when the frame looks just as the last one did. A kept surface was then left alone.
   bool changed = true;
-  /// The pixels that may differ from the last frame's, in the surface.
-  Viewport damage = {};
+  /// The boxes of the surface whose pixels may differ from the last frame's: a few, apart.
+  std::vector<Viewport> damage = {};
   int draw_calls = 0;
 };
 

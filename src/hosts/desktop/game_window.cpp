@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/stagecraft.h"
 
@@ -160,8 +161,12 @@ bool GameWindow::show(const Frame& frame) {
   const Drawn drawn = renderer_.draw(frame, box.viewport(), surface_);
   if (!whole && !drawn.changed) return false;
   if (!whole && swap_with_damage_) {
-    std::array part{drawn.damage.x, drawn.damage.y, drawn.damage.width, drawn.damage.height};
-    swap_with_damage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), part.data(), 1);
+    std::vector<EGLint> boxes;
+    for (const Viewport& box : drawn.damage) {
+      boxes.insert(boxes.end(), {box.x, box.y, box.width, box.height});
+    }
+    swap_with_damage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(),
+                      static_cast<EGLint>(drawn.damage.size()));
   } else {
     SDL_GL_SwapWindow(window_.get());
   }
