@@ -224,6 +224,22 @@ TEST_F(Drawing, APictureShownApartFromWhatLiesBetweenSharesADrawCallAndStaysInIt
   }
 }
 
+// The renderer's own buffer may hold the frame upside down, and in another order of channels. Only
+// an edge that falls just on the centres of a row of pixels may then take that row where the other
+// does not, as rasterizers break such ties by the edge's direction: none does here.
+TEST_F(Drawing, ASurfaceThatKeepsNothingShowsJustWhatAKeptOneShows) {
+  red({100.3f, 100.6f}, {.rotation = 30});
+  blue(layer(), {140.5f, 120.25f}, {.scale = 0.3f, .opacity = 128});
+  blue(layer(), {400, 900}, {.scale = 1.7f, .rotation = -10});
+  red({700, 40.3f}, {.scale = 0.5f, .opacity = 200});
+  const Viewport whole = player.viewport();
+  for (const Viewport viewport : {whole, Viewport{7, 30, whole.width - 20, whole.height - 50}}) {
+    player.set_viewport(viewport);
+    player.draw(Surface::Unknown);
+    EXPECT_EQ(Renderer::read_pixels(viewport).bytes, player.drawn_whole_apart(Surface::Kept).bytes);
+  }
+}
+
 TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgain) {
   struct Case {
     Surface surface;

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+// After the types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <cmath>
 #include <limits>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "engine/render/damage.h"
@@ -188,16 +191,41 @@ std::vector<Pixels> gather(std::span<const Pixels> boxes, const Viewport& target
   return gathered;
 }
 
+bool has_gl_extension(std::string_view name) {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* extension =
+        reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (extension && name == extension) return true;
+  }
+  return false;
+}
+
 /// A picture of the whole frame that stays as it is, for a surface that cannot be trusted to.
+/// Where the driver can hold it in BGRA, it does so upside down: a surface laid out like that takes
+/// the copy as a plain copy of memory, where another layout goes through a shader, at some forty
+/// times the cost on a software driver. The frame is then drawn upside down into it.
 class OwnBuffer {
  public:
-  OwnBuffer(int width, int height) : width_(width), height_(height) {
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  OwnBuffer(int width, int height)
+      : width_(width),
+        height_(height),
+        flipped_(has_gl_extension("GL_EXT_texture_format_BGRA8888")) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    if (flipped_) {
+      glGenTextures(1, &texture_);
+      glBindTexture(GL_TEXTURE_2D, texture_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                   nullptr);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    } else {
+      glGenRenderbuffers(1, &colour_);
+      glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    }
     glGenRenderbuffers(1, &stencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
@@ -210,25 +238,32 @@ class OwnBuffer {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencil_);
     glDeleteRenderbuffers(1, &colour_);
+    glDeleteTextures(1, &texture_);
   }
 
   bool fits(const Viewport& viewport) const {
     return viewport.width == width_ && viewport.height == height_;
   }
   GLuint name() const { return framebuffer_; }
-  /// Copies it all into the viewport of that framebuffer, which is then bound.
+  /// Its rows run from the top: what is drawn into it is turned upside down.
+  bool flipped() const { return flipped_; }
+  /// Copies it all into the viewport of that framebuffer, the right way up, which is then bound.
   void copy_to(GLuint target, const Viewport& viewport) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, width_, height_, viewport.x, viewport.y, viewport.x + width_,
-                      viewport.y + height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int bottom = flipped_ ? viewport.y + height_ : viewport.y;
+    const int top = flipped_ ? viewport.y : viewport.y + height_;
+    glBlitFramebuffer(0, 0, width_, height_, viewport.x, bottom, viewport.x + width_, top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
   }
 
  private:
   int width_;
   int height_;
-  GLuint colour_ = 0;
+  bool flipped_;
+  GLuint colour_ = 0;   // a renderbuffer, or else
+  GLuint texture_ = 0;  // in BGRA
   GLuint stencil_ = 0;  // and depth, which is not used
   GLuint framebuffer_ = 0;
 };
@@ -271,8 +306,10 @@ class Backdrop {
                       width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
 
-  /// A quad over each box, in clip space, that shows the backdrop there pixel for pixel.
-  void add_copies(std::span<const Pixels> boxes, std::vector<Vertex>& vertices) const {
+  /// A quad over each box, in clip space, that shows the backdrop there pixel for pixel: both
+  /// upside down on a flipped target.
+  void add_copies(std::span<const Pixels> boxes, std::vector<Vertex>& vertices,
+                  bool flipped) const {
     for (const Pixels& box : boxes) {
       const std::array<std::array<int, 2>, 4> corners{{{box.left, box.bottom},
                                                        {box.right, box.bottom},
@@ -282,7 +319,11 @@ class Backdrop {
         const auto [x, y] = corners.at(index);
         const float u = static_cast<float>(x) / static_cast<float>(width_);
         const float v = static_cast<float>(y) / static_cast<float>(height_);
-        vertices.push_back({2 * u - 1, 2 * v - 1, 1, u, v, {255, 255, 255, 255}});
+        if (flipped) {
+          vertices.push_back({2 * u - 1, 1 - 2 * v, 1, u, 1 - v, {255, 255, 255, 255}});
+        } else {
+          vertices.push_back({2 * u - 1, 2 * v - 1, 1, u, v, {255, 255, 255, 255}});
+        }
       }
     }
   }
@@ -453,7 +494,7 @@ class Renderer::Batcher {
       damage.push_back({viewport_.x + area.left, viewport_.y + area.bottom, area.right - area.left,
                         area.top - area.bottom});
     }
-    if (backdrop_ && !fresh) backdrop_->add_copies(areas, vertices_);
+    if (backdrop_ && !fresh) backdrop_->add_copies(areas, vertices_, flipped());
     upload_vertices();
     glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer_);
     const int draw_calls = fresh       ? draw_keeping_bottom()
@@ -808,8 +849,9 @@ class Renderer::Batcher {
     for (const int index : {0, 1, 2, 0, 2, 3}) {
       const auto [x, y, w] = to_window.project(corners[index]);
       const Vec2 pixel = to_picture.apply(corners[index]);
-      batch.vertices.push_back({2 * x / window_.x - w, 2 * y / window_.y - w, w, pixel.x / size.x,
-                                1 - pixel.y / size.y, tint});
+      const float clip_y = 2 * y / window_.y - w;
+      batch.vertices.push_back({2 * x / window_.x - w, flipped() ? -clip_y : clip_y, w,
+                                pixel.x / size.x, 1 - pixel.y / size.y, tint});
     }
   }
 
@@ -842,8 +884,11 @@ class Renderer::Batcher {
     glEnable(GL_SCISSOR_TEST);
   }
 
+  bool flipped() const { return own_buffer_ && own_buffer_->flipped(); }
+
   void scissor(const Pixels& pixels) const {
-    glScissor(target_.x + pixels.left, target_.y + pixels.bottom, pixels.right - pixels.left,
+    const int bottom = flipped() ? target_.height - pixels.top : pixels.bottom;
+    glScissor(target_.x + pixels.left, target_.y + bottom, pixels.right - pixels.left,
               pixels.top - pixels.bottom);
   }
 
