@@ -65,6 +65,8 @@ void stop_for_exit() {
 
 }  // namespace
 
+const HostedGame& HostedGame::loaded() { return library->game; }
+
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
@@ -114,6 +116,10 @@ JNIEXPORT jboolean Java_com_quillobar_Quillobar_drawFrame(JNIEnv*, jclass, jlong
 
 JNIEXPORT jboolean Java_com_quillobar_Quillobar_frameChanged(JNIEnv*, jclass) {
   return with_game([](const HostedGame& game) { return game.frame_changed(); });
+}
+
+JNIEXPORT void Java_com_quillobar_Quillobar_skipsUnchangedSwaps(JNIEnv*, jclass, jboolean skips) {
+  with_game([&](HostedGame& game) { game.set_skips_unchanged(skips == JNI_TRUE); });
 }
 
 JNIEXPORT void Java_com_quillobar_Quillobar_touch(JNIEnv*, jclass, jint phase, jint finger,

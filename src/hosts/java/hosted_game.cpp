@@ -1,9 +1,11 @@
 #include "hosts/java/hosted_game.h"
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "engine/services/log.h"
@@ -23,6 +25,29 @@ class Raised {
  private:
   bool& flag_;
 };
+
+/// What the current draw surface keeps from one frame to the next, as EGL says: its pixels where
+/// swapping preserves them; else, where EGL counts it, the age of the buffer drawn on.
+Surface surface_drawn_on(bool skips_unchanged) {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  Surface drawn_on{.age = 0, .skips_unchanged = skips_unchanged};
+  if (surface == EGL_NO_SURFACE) return drawn_on;
+  EGLint behaviour = EGL_BUFFER_DESTROYED;
+  if (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+      behaviour == EGL_BUFFER_PRESERVED) {
+    drawn_on.age = 1;
+    return drawn_on;
+  }
+  const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+  EGLint age = 0;
+  if (extensions &&
+      std::string_view(extensions).find("EGL_EXT_buffer_age") != std::string_view::npos &&
+      eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE) {
+    drawn_on.age = age;
+  }
+  return drawn_on;
+}
 
 }  // namespace
 
@@ -91,10 +116,13 @@ void HostedGame::draw_frame(std::chrono::nanoseconds now) {
     }
     const auto before = std::exchange(last_frame_, now).value_or(now);
     game.advance(std::max(Seconds(now) - Seconds(before), Seconds::zero()));
-    // The host may swap after every frame, and may draw on the surface itself: the renderer keeps
-    // the picture, and copies it all over each time, changed or not.
     if (game.has_ended()) return;
-    const bool changed = renderer_->draw(game.frame(), viewport_, Surface::Unknown).changed;
+    // On a surface that keeps its pixels only what changed is drawn. On one that keeps nothing the
+    // renderer keeps the picture, and copies it all over after each frame that the host swaps. A
+    // surface that may have lost what it showed is drawn whole.
+    surface_ = surface_drawn_on(skips_unchanged_);
+    if (must_show_) renderer_->redraw_all();
+    const bool changed = renderer_->draw(game.frame(), viewport_, surface_).changed;
     frame_changed_ = std::exchange(must_show_, false) || changed;
   });
 }
@@ -124,6 +152,10 @@ void HostedGame::set_paused(bool paused) {
   } else {
     engine_->enter_foreground();
   }
+}
+
+RenderCounts HostedGame::render_counts() const {
+  return renderer_ ? renderer_->counts() : RenderCounts{};
 }
 
 Size HostedGame::pixels() const {

@@ -32,6 +32,13 @@ class HostedGame {
   /// picture after a new surface, a new size or a return from the background. False when it drew
   /// nothing, or drew just what is shown already.
   bool frame_changed() const { return frame_changed_; }
+  /// The host leaves the buffers unswapped after a frame without news: the surface then goes on
+  /// showing the last frame, whatever it keeps, and nothing need be put on it. False at first.
+  void set_skips_unchanged(bool skips) { skips_unchanged_ = skips; }
+  /// What the surface drawn on said it keeps, at the last frame drawn.
+  engine::Surface surface() const { return surface_; }
+  /// What the renderer of the present surface has done; nothing before the first.
+  engine::RenderCounts render_counts() const;
 
   /// In pixels from the surface's top left.
   void touch(engine::TouchPhase phase, int finger, engine::Vec2 pixel);
@@ -40,6 +47,8 @@ class HostedGame {
   void set_paused(bool paused);
 
   bool has_ended() const { return has_ended_; }
+  /// The game of the loaded library, for a test that looks behind its natives.
+  static const HostedGame& loaded();
 
  private:
   void launch();
@@ -60,6 +69,8 @@ class HostedGame {
   std::optional<std::chrono::nanoseconds> last_frame_;
   bool is_paused_ = false;
   bool frame_changed_ = false;
+  bool skips_unchanged_ = false;
+  engine::Surface surface_ = engine::Surface::Unknown;
   /// The surface may have lost what it showed: the next frame drawn is news, whatever it holds.
   bool must_show_ = true;
   bool is_busy_ = false;  // game code is running, and may be inside a host method

@@ -28,6 +28,9 @@ final class Surface {
 
   static native void clear();
 
+  /** Asks that swapping keep the surface's pixels, and says whether it will. */
+  static native boolean preserve();
+
   private static native byte[] readPixels(int width, int height);
 
   private static native void catchErrors();

@@ -2,11 +2,13 @@
 #include <jni.h>
 #include <jvmti.h>
 
+#include <array>
 #include <string>
 
 #include "app/shared_state.h"
 #include "bridge/host_bridges.h"
 #include "bridge/plumera.h"
+#include "hosts/java/hosted_game.h"
 
 namespace quillobar {
 namespace {
@@ -104,6 +106,18 @@ JNIEXPORT void Java_com_quillobar_test_Bridges_listen(JNIEnv*, jclass) {
 
 JNIEXPORT jstring Java_com_quillobar_test_Bridges_heard(JNIEnv* java, jclass) {
   return java->NewStringUTF((listener.heard + (LockManage ? "(locks)" : "(no locks)")).c_str());
+}
+
+JNIEXPORT jlongArray Java_com_quillobar_test_Showing_counts(JNIEnv* java, jclass) {
+  const engine::RenderCounts counts = HostedGame::loaded().render_counts();
+  const std::array<jlong, 2> values{counts.copies, counts.pixels};
+  jlongArray array = java->NewLongArray(values.size());
+  java->SetLongArrayRegion(array, 0, values.size(), values.data());
+  return array;
+}
+
+JNIEXPORT jint Java_com_quillobar_test_Showing_surfaceAge(JNIEnv*, jclass) {
+  return HostedGame::loaded().surface().age;
 }
 
 }  // extern "C"

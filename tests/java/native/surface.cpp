@@ -1,4 +1,5 @@
 // The natives of Surface.java.
+#include <EGL/egl.h>
 #include <jni.h>
 #include <unistd.h>
 
@@ -27,6 +28,12 @@ JNIEXPORT void Java_com_quillobar_test_Surface_newContext(JNIEnv* java, jclass, 
   const auto [red, green, blue, alpha, depth, stencil, samples] = bits;
   context.emplace(width, height,
                   engine::ContextAttributes{red, green, blue, alpha, depth, stencil, samples});
+}
+
+/// Asks that swapping keep the surface's pixels, and says whether it will.
+JNIEXPORT jboolean Java_com_quillobar_test_Surface_preserve(JNIEnv*, jclass) {
+  return eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), EGL_SWAP_BEHAVIOR,
+                          EGL_BUFFER_PRESERVED);
 }
 
 JNIEXPORT void Java_com_quillobar_test_Surface_clear(JNIEnv*, jclass) {

@@ -37,6 +37,7 @@ public final class Main {
     int[] attributes = Quillobar.contextAttributes();
     if (attributes == null || !Egl.open(WIDTH, HEIGHT, attributes)) System.exit(1);
     if (!Quillobar.surfaceCreated(WIDTH, HEIGHT)) System.exit(1); // standard error says why
+    Quillobar.skipsUnchangedSwaps(true); // the loop swaps only frames with news
 
     // An advertising layer reports on its videos from a thread of its own. This host has none.
     Thread advertising = new Thread(PlumeraRewardedAdmob::PlumeraOnRewardAdFailedToLoad);

@@ -40,12 +40,21 @@ public final class Quillobar {
 
   /**
    * Whether the last {@link #drawFrame} has anything new to show. When it has not, what is shown
-   * is right, and the host need not swap the buffers. A frame that draws puts the whole picture on
-   * the surface, new or not, so swapping after it anyway shows the same picture again. A frame that
-   * draws nothing, such as one while paused, has nothing new. After a new surface, a new size or
-   * {@link #resume}, the next frame that draws has.
+   * is right, and the host need not swap the buffers. Unless the host said with {@link
+   * #skipsUnchangedSwaps} that it skips them, a frame leaves the whole picture on the surface, new
+   * or not, so swapping after it anyway shows the same picture again. A frame that draws nothing,
+   * such as one while paused, has nothing new. After a new surface, a new size or {@link #resume},
+   * the next frame that draws has, and draws it whole.
    */
   public static native boolean frameChanged();
+
+  /**
+   * Says whether the host leaves the buffers unswapped after each {@link #drawFrame} for which
+   * {@link #frameChanged} is false. Where it does, the game puts nothing on a surface for such a
+   * frame, even one that keeps nothing from one swap to the next, and the host must then not swap.
+   * False until told otherwise. May be called at any time, and holds from the next frame.
+   */
+  public static native void skipsUnchangedSwaps(boolean skips);
 
   /** One of the TOUCH_ phases of a finger, in pixels from the surface's top left. */
   public static native void touch(int phase, int finger, float x, float y);
