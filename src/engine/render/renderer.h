@@ -81,8 +81,8 @@ class Renderer {
   static Image read_pixels(const Viewport& viewport);
 
  private:
-  class Batcher;
-  std::unique_ptr<Batcher> batcher_;
+  class Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine
