@@ -203,10 +203,12 @@ void Monkey::check_loops() {
     return event.kind == Event::Kind::Scene;
   });
   for (const std::string& sound : Child::heard()) {
-    const auto started = std::ranges::find_if(events.rbegin(), events.rend(), [&](const Event& event) {
-      return event.kind == Event::Kind::Sound && event.name == sound;
-    });
-    if (started != events.rend() && started > came_up) throw std::runtime_error(sound + " of the activity is heard in " + scene);
+    const auto started =
+        std::ranges::find_if(events.rbegin(), events.rend(), [&](const Event& event) {
+          return event.kind == Event::Kind::Sound && event.name == sound;
+        });
+    if (started != events.rend() && started > came_up)
+      throw std::runtime_error(sound + " of the activity is heard in " + scene);
   }
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cassert>
 #include <numeric>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "engine/render/backdrop_choice.h"
 #include "engine/render/batcher.h"

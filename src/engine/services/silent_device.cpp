@@ -14,8 +14,11 @@ bool looks_like_mp3(const std::string& file) {
 /// How long an MP3 file plays, from its frames' headers: near enough to tell whether it is still
 /// heard, not to the sample. Zero for a file that holds no frame.
 Seconds length_of_mp3(const std::string& file) {
-  constexpr std::array<int, 16> kKilobits{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224,
-                                          256, 320, 0};
+  // Layer III's bit rates in kb/s, of MPEG 1 and of MPEG 2 and 2.5, and MPEG 1's sample rates.
+  constexpr std::array<int, 16> kKilobits1{0,   32,  40,  48,  56,  64,  80,  96,
+                                           112, 128, 160, 192, 224, 256, 320, 0};
+  constexpr std::array<int, 16> kKilobits2{0,  8,  16, 24,  32,  40,  48,  56,
+                                           64, 80, 96, 112, 128, 144, 160, 0};
   constexpr std::array<int, 4> kRates{44100, 48000, 32000, 0};
   const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
 
@@ -28,9 +31,10 @@ Seconds length_of_mp3(const std::string& file) {
   int rate = 0;
   bool first = true;
   while (at + 4 <= file.size() && byte(at) == 0xff && (byte(at + 1) & 0xe0) == 0xe0) {
-    const bool mpeg1 = (byte(at + 1) & 0x18) == 0x18;  // MPEG 2 and 2.5 halve frame and rate
-    const int kilobits = kKilobits[byte(at + 2) >> 4] / (mpeg1 ? 1 : 2);
-    rate = kRates[(byte(at + 2) >> 2) & 3] / (mpeg1 ? 1 : 2);
+    const int version = (byte(at + 1) >> 3) & 3;  // 3 for MPEG 1, 2 for MPEG 2, 0 for MPEG 2.5
+    const bool mpeg1 = version == 3;
+    const int kilobits = (mpeg1 ? kKilobits1 : kKilobits2)[byte(at + 2) >> 4];
+    rate = kRates[(byte(at + 2) >> 2) & 3] / (mpeg1 ? 1 : version == 2 ? 2 : 4);
     if (kilobits == 0 || rate == 0) break;
     const int per_frame = mpeg1 ? 1152 : 576;
     const auto size = static_cast<std::size_t>(per_frame / 8 * kilobits * 1000 / rate +
