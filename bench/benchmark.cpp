@@ -149,7 +149,7 @@ std::vector<Screen> every_screen() {
 
 /// Brings the screen up and lets it come to rest. `wait` lets that much time pass in the game.
 void bring_to_rest(const Screen& screen, const std::function<void(Seconds)>& wait) {
-  stage().replace(screen.create());
+  stage().replace(screen.create);
   wait(Player::kFrame);
   screen.then();
   const auto has_grown_in = [&screen] {
@@ -263,7 +263,7 @@ struct Opening {
 Opening open(const Screen& screen) {
   Child child(desktop_options());
   child.draw();
-  stage().replace(make_scene<Layer>());
+  stage().replace(make_scene<Layer>);
   child.wait(Player::kFrame);
   child.draw();
   std::vector<double> floors(kFirstTimings);
@@ -273,7 +273,7 @@ Opening open(const Screen& screen) {
   }
   const double cpu = cpu_milliseconds();
   const double wait = milliseconds_of([&] {
-    stage().replace(screen.create());
+    stage().replace(screen.create);
     child.wait(Player::kFrame);
     child.draw();
   });
@@ -478,7 +478,7 @@ void FrameTimings::play(const std::vector<Row>& rows) {
   child_.after_frame = [&, frames = 0]() mutable {
     if (++frames % kFramesBetweenTimings == 0) time_frame(child_, floor_, in_play_, rows, dearest_);
   };
-  stage().replace(VexmoLoading_Screen::createScene());  // as the game starts
+  stage().replace(VexmoLoading_Screen::createScene);  // as the game starts
   child_.open_level(1);
   child_.tap("level_Button.png");
   child_.wait(2s);
