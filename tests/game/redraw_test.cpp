@@ -283,9 +283,9 @@ TEST(Redraw, AtRestNothingIsDrawnWhereNothingMovesAndLittleWhereLittleDoes) {
       const Drawn drawn = child.draw();
       still = drawn.changed ? 0 : still + 1;
       longest_still = std::max(longest_still, still);
-      if (drawn.changed) {
-        largest_damage = std::max(largest_damage, drawn.damage.width * drawn.damage.height);
-      }
+      int damage = 0;
+      for (const Viewport& box : drawn.damage) damage += box.width * box.height;
+      largest_damage = std::max(largest_damage, damage);
     };
     child.wait(4s);
     child.after_frame = nullptr;

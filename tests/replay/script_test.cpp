@@ -11,6 +11,8 @@
 namespace quillobar {
 namespace {
 using nlohmann::json;
+using testing::Each;
+using testing::Ge;
 
 struct Transcript {
   bool all_well;
@@ -59,10 +61,40 @@ TEST(Script, ListsNodesAndTakesScreenshots) {
   EXPECT_EQ(nodes[8]["percent"], 37);
 }
 
+// Level 2 at its first task: only the hint hand moves, and it rests between its strokes.
+TEST(Script, FramesAreDrawnAsAHostDrawsThemAndWhatTheyCostIsCounted) {
+  const auto [all_well, lines] = replay(
+      "wait 10\ndown 614 346\nup 614 346\nwait 3\ndown 518 584\nup 518 584\nwait 12\n"
+      "frames 240 unknown\nframes 240 kept\nframes 2 whole\n");
+  EXPECT_TRUE(all_well);
+  std::vector<json> replies;
+  std::ranges::copy_if(lines, std::back_inserter(replies),
+                       [](const json& line) { return line.contains("ms"); });
+  ASSERT_EQ(replies.size(), 3);
+  const auto& [unknown, kept, whole] = std::tie(replies[0], replies[1], replies[2]);
+  for (const json* reply : {&unknown, &kept, &whole}) {
+    for (const char* count :
+         {"changed", "draw_calls", "pixels", "copies", "backdrops_taken", "backdrops_dropped"}) {
+      EXPECT_TRUE((*reply)[count].is_number_integer()) << count;
+    }
+    EXPECT_GT((*reply)["pixels"], 0);
+    EXPECT_THAT((*reply)["ms"], Each(Ge(0)));
+  }
+  EXPECT_EQ(unknown["ms"].size(), 240);
+  EXPECT_EQ(unknown["t"], 29);
+  // A host that skips the swap of a frame with nothing new needs no copy for it.
+  EXPECT_GT(unknown["changed"], 0);
+  EXPECT_LT(unknown["changed"], 200);
+  EXPECT_EQ(unknown["copies"], unknown["changed"]);
+  EXPECT_EQ(kept["copies"], 0);
+  EXPECT_EQ(whole["changed"], 2);
+  EXPECT_GT(whole["pixels"], 2 * 768 * 1024);
+}
+
 TEST(Script, ALineThatCannotBeCarriedOutChangesNothing) {
   for (const std::string line :
        {"dance", "wait", "wait -1", "wait nan", "wait 1 2", "down 1", "down 1 2 x", "reward soon",
-        "draw 0", "shot /no/such/folder.png"}) {
+        "draw 0", "frames 0 kept", "frames 3", "frames 3 sideways", "shot /no/such/folder.png"}) {
     const auto [all_well, lines] = replay(line + "\n");
     EXPECT_FALSE(all_well) << line;
     EXPECT_TRUE(lines.back().contains("error")) << line;

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -10,6 +11,15 @@
 #include "bridge/plumera.h"
 
 namespace quillobar {
+namespace {
+
+double processor_milliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 std::string Event::call() const {
   std::string text = name;
@@ -82,10 +92,14 @@ std::string Player::scene_name() {
   return name.substr(name.rfind(':') + 1);
 }
 
-Drawn Player::draw(Surface surface) {
+void Player::open_gl() {
   if (!context_)
     context_.emplace(options_.width, options_.height, application_.context_attributes());
   if (!renderer_) renderer_.emplace();
+}
+
+Drawn Player::draw(Surface surface) {
+  open_gl();
   const Drawn drawn = renderer_->draw(engine_.frame(), viewport_, surface);
   Renderer::finish();
   return drawn;
@@ -94,6 +108,26 @@ Drawn Player::draw(Surface surface) {
 int Player::draw_whole(Surface surface) {
   if (renderer_) renderer_->redraw_all();
   return draw(surface).draw_calls;
+}
+
+FramesDrawn Player::draw_frames(int count, Surface surface, bool whole) {
+  open_gl();  // untimed: it may load OpenGL itself
+  const RenderCounts before = renderer_->counts();
+  FramesDrawn drawn;
+  for (int i = 0; i < count; ++i) {
+    const double start = processor_milliseconds();
+    run_frame();
+    if (whole) renderer_->redraw_all();
+    drawn.changed += draw(surface).changed ? 1 : 0;
+    drawn.milliseconds.push_back(processor_milliseconds() - start);
+  }
+  const RenderCounts& after = renderer_->counts();
+  drawn.counts = {.draw_calls = after.draw_calls - before.draw_calls,
+                  .pixels = after.pixels - before.pixels,
+                  .copies = after.copies - before.copies,
+                  .backdrops_taken = after.backdrops_taken - before.backdrops_taken,
+                  .backdrops_dropped = after.backdrops_dropped - before.backdrops_dropped};
+  return drawn;
 }
 
 Image Player::screenshot() {

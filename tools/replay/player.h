@@ -28,6 +28,17 @@ struct Event {
   std::string call() const;
 };
 
+/// What drawing a run of frames took.
+struct FramesDrawn {
+  /// Of each frame, the processor time of the whole process, all threads, that running it and
+  /// drawing it to the end took.
+  std::vector<double> milliseconds;
+  /// Frames that brought anything new.
+  int changed = 0;
+  /// Over them all.
+  RenderCounts counts;
+};
+
 struct PlayerOptions {
   std::uint32_t seed = 1;
   std::filesystem::path assets = {};
@@ -83,6 +94,9 @@ class Player : private Observer, private HostPort {
   Drawn draw(Surface surface = Surface::Kept);
   /// Draws all of the frame afresh, to the end, and answers the number of draw calls.
   int draw_whole(Surface surface = Surface::Kept);
+  /// Runs the next frames and draws each as a host does, where it differs from the last one drawn,
+  /// or else all of it afresh, and times each.
+  FramesDrawn draw_frames(int count, Surface surface, bool whole = false);
   Image screenshot();
   /// What drawing all of the frame afresh gives, drawn apart: the surface, and what is remembered
   /// of the frames drawn on it, stay as they are. A surface that is not kept is drawn on by way of
@@ -98,6 +112,7 @@ class Player : private Observer, private HostPort {
 
  private:
   void run_frame();
+  void open_gl();
   void record(Event::Kind kind, std::string name, bool loop = false);
   void scene_shown(const Scene&) override { record(Event::Kind::Scene, scene_name()); }
   void sound_started(const std::string& name, bool loop) override {

@@ -179,6 +179,28 @@ Json draw_command(Player& player, Words& words) {
   return {{"ms", tidy(mean / 1ms)}, {"draw_calls", draw_calls}};
 }
 
+/// As a host draws: on a surface that keeps its pixels, or on one that keeps nothing and is not
+/// swapped after a frame with nothing new, or all of every frame afresh.
+Json frames_command(Player& player, Words& words) {
+  const int count = words.number<int>(1);
+  const std::string way = words.word();
+  words.finish();
+  if (way != "kept" && way != "unknown" && way != "whole") {
+    throw std::runtime_error("frames are drawn kept, unknown or whole");
+  }
+  const Surface surface{.age = way == "unknown" ? 0 : 1, .skips_unchanged = true};
+  const FramesDrawn drawn = player.draw_frames(count, surface, way == "whole");
+  Json times = Json::array();
+  for (const double time : drawn.milliseconds) times.push_back(tidy(time));
+  return {{"ms", times},
+          {"changed", drawn.changed},
+          {"draw_calls", drawn.counts.draw_calls},
+          {"pixels", drawn.counts.pixels},
+          {"copies", drawn.counts.copies},
+          {"backdrops_taken", drawn.counts.backdrops_taken},
+          {"backdrops_dropped", drawn.counts.backdrops_dropped}};
+}
+
 Json carry_out(Player& player, Words& words) {
   static const std::map<std::string, Command> kCommands{
       {"wait", wait_command},
@@ -192,7 +214,8 @@ Json carry_out(Player& player, Words& words) {
       {"reward", reward_command},
       {"nodes", nodes_command},
       {"shot", shot_command},
-      {"draw", draw_command}};
+      {"draw", draw_command},
+      {"frames", frames_command}};
 
   const std::string name = words.word();
   const auto command = kCommands.find(name);

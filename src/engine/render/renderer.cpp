@@ -73,6 +73,7 @@ struct State {
 struct Batch {
   State state;
   Rect bounds;                   // in the window
+  std::vector<Rect> quads;       // the bounds of each, in the window, from front to back
   std::vector<Vertex> vertices;  // from front to back
   GLint first = 0;               // of them in the vertex buffer
 
@@ -367,14 +368,21 @@ class Renderer::Batcher {
     window_ = frame.window;
 
     target_framebuffer_ = own_buffer_ ? own_buffer_->name() : static_cast<GLuint>(bound);
-    Drawn drawn{.changed = false, .damage = {viewport.x, viewport.y, 0, 0}};
+    Drawn drawn{.changed = false};
     if (Damage::Changes changes = damage_.since_last(frame); !changes.boxes.empty()) {
       drawn = draw_changes(frame, changes);
       glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
     }
-    if (own_buffer_) own_buffer_->copy_to(static_cast<GLuint>(bound), viewport);
+    counts_.draw_calls += drawn.draw_calls;
+    // A host that swaps after every frame may be handed another buffer, holding anything.
+    if (own_buffer_ && (drawn.changed || !surface.skips_unchanged)) {
+      own_buffer_->copy_to(static_cast<GLuint>(bound), viewport);
+      ++counts_.copies;
+    }
     return drawn;
   }
+
+  const RenderCounts& counts() const { return counts_; }
 
   void redraw_all() { damage_.forget(); }
 
@@ -382,13 +390,13 @@ class Renderer::Batcher {
   /// Where the pixels go: the viewport of the surface, or all of the renderer's own buffer.
   /// Anything new about it makes the next frame whole.
   void aim_at(const Viewport& viewport, Surface surface) {
-    if (viewport != viewport_ || surface != surface_) {
+    if (viewport != viewport_ || surface.is_kept() != kept_) {
       damage_.forget();
       stencil_known_for_.reset();
     }
     viewport_ = viewport;
-    surface_ = surface;
-    if (surface == Surface::Kept) {
+    kept_ = surface.is_kept();
+    if (kept_) {
       own_buffer_.reset();
     } else if (!own_buffer_ || !own_buffer_->fits(viewport)) {
       own_buffer_.emplace(viewport.width, viewport.height);
@@ -421,7 +429,7 @@ class Renderer::Batcher {
     std::ranges::transform(changes.boxes, boxes.begin(),
                            [this](const Rect& box) { return pixels_around(box); });
     std::erase_if(boxes, [](const Pixels& box) { return !box.has_area(); });
-    if (boxes.empty()) return {.changed = false, .damage = {viewport_.x, viewport_.y, 0, 0}};
+    if (boxes.empty()) return {.changed = false};
     join_overlapping(boxes);
 
     // A new backdrop is taken from the whole frame as it is drawn, so that its pixels are just
@@ -436,6 +444,11 @@ class Renderer::Batcher {
     const Pixels around =
         std::accumulate(areas.begin() + 1, areas.end(), areas.front(),
                         [](const Pixels& all, const Pixels& area) { return all.joined(area); });
+    std::vector<Viewport> damage;
+    for (const Pixels& area : gathered) {
+      damage.push_back({viewport_.x + area.left, viewport_.y + area.bottom, area.right - area.left,
+                        area.top - area.bottom});
+    }
     if (backdrop_ && !fresh) backdrop_->add_copies(areas, vertices_);
     upload_vertices();
     glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer_);
@@ -443,10 +456,7 @@ class Renderer::Batcher {
                            : masked    ? draw_through_stencil(areas, around)
                            : backdrop_ ? draw_over_backdrop(areas)
                                        : draw_within(areas, occlusion);
-    return {.changed = true,
-            .damage = {viewport_.x + around.left, viewport_.y + around.bottom,
-                       around.right - around.left, around.top - around.bottom},
-            .draw_calls = draw_calls};
+    return {.changed = true, .damage = std::move(damage), .draw_calls = draw_calls};
   }
 
   /// Drops the backdrop if what lies over the bottom now hides another part of it, or makes a new
@@ -463,9 +473,10 @@ class Renderer::Batcher {
       if (bottom > 0) hidden_before_.emplace(bottom, hidden_under_top_);
     }
     if (backdrop_ && !backdrop_->holds(bottom, hidden_under_top_)) {
-      backdrop_.reset();
+      drop_backdrop();
     } else if (!backdrop_ && bottom > 0 && frames_hiding_alike_ >= kFramesBeforeBackdrop) {
       backdrop_.emplace(target_.width, target_.height, bottom, hidden_under_top_);
+      ++counts_.backdrops_taken;
       return true;
     }
     return false;
@@ -482,10 +493,15 @@ class Renderer::Batcher {
       std::ranges::rotate(unchanged_lately_, unchanged_lately_.end() - 1);
       unchanged_lately_.front() = unchanged;
     }
-    if (backdrop_ && unchanged < backdrop_->stamps()) backdrop_.reset();
+    if (backdrop_ && unchanged < backdrop_->stamps()) drop_backdrop();
     const std::size_t steady = changes.anew ? 0 : std::ranges::min(unchanged_lately_);
-    if (backdrop_ && steady > backdrop_->stamps()) backdrop_.reset();
+    if (backdrop_ && steady > backdrop_->stamps()) drop_backdrop();
     return backdrop_ ? backdrop_->stamps() : steady;
+  }
+
+  void drop_backdrop() {
+    backdrop_.reset();
+    ++counts_.backdrops_dropped;
   }
 
   /// Works out what of each stamp is seen, from the front, as vertices and batches. No batch holds
@@ -536,6 +552,7 @@ class Renderer::Batcher {
       if (!occlusion.hides(window_box(area))) {
         scissor(area);
         glClear(GL_COLOR_BUFFER_BIT);
+        counts_.pixels += area.area();
       }
       draw_calls += draw_batches(batches_, {&area, 1}, area);
     }
@@ -555,6 +572,7 @@ class Renderer::Batcher {
         apply(batch.state, part);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count());
         ++draw_calls;
+        for (const Rect& quad : batch.quads) counts_.pixels += pixels_of(quad).overlap(part).area();
       }
     });
     return draw_calls;
@@ -566,6 +584,7 @@ class Renderer::Batcher {
     const Pixels all = whole();
     scissor(all);
     glClear(GL_COLOR_BUFFER_BIT);
+    counts_.pixels += all.area();
     int draw_calls = draw_batches(std::span(batches_).subspan(top_batches_), {&all, 1}, all);
     glDisable(GL_SCISSOR_TEST);
     backdrop_->copy_from(target_framebuffer_, target_);
@@ -588,6 +607,7 @@ class Renderer::Batcher {
       apply({backdrop_->picture(), Filter::Nearest, false, Rect::of(window_)}, area);
       glDrawArrays(GL_TRIANGLES, copy, 6);
       copy += 6;
+      counts_.pixels += area.area();
       draw_calls += 1 + draw_batches(top, {&area, 1}, area);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -611,6 +631,7 @@ class Renderer::Batcher {
     apply({backdrop_->picture(), Filter::Nearest, false, Rect::of(window_)}, around);
     const auto copies = static_cast<GLsizei>(6 * boxes.size());
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(vertices_.size()) - copies, copies);
+    counts_.pixels += total_area(boxes);
 
     glStencilFunc(GL_EQUAL, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -761,6 +782,7 @@ class Renderer::Batcher {
     const Rect bounds = to_window.apply(box);
     Batch& batch = batch_for(state, bounds);
     batch.bounds = batch.bounds.joined(bounds);
+    batch.quads.push_back(bounds);
 
     const auto faded = [&](int channel) {
       return static_cast<std::uint8_t>(channel * stamp.tint.opacity / 255);
@@ -787,7 +809,7 @@ class Renderer::Batcher {
       if (batch->state == state) return *batch;
       if (pixels_around(batch->bounds).overlap(reach).has_area()) break;
     }
-    return batches_.emplace_back(Batch{state, bounds, {}});
+    return batches_.emplace_back(Batch{state, bounds, {}, {}});
   }
 
   void upload_vertices() const {
@@ -828,7 +850,7 @@ class Renderer::Batcher {
 
   Size window_{1, 1};
   Viewport viewport_{0, 0, 1, 1};
-  Surface surface_ = Surface::Kept;
+  bool kept_ = true;  // the surface, or else the renderer's own buffer is drawn on
   Viewport target_{0, 0, 1, 1};
   std::optional<OwnBuffer> own_buffer_;
   GLuint target_framebuffer_ = 0;  // the surface's, or the renderer's own
@@ -849,7 +871,8 @@ class Renderer::Batcher {
   /// Of each stamp that is filtered, the boxes that it is drawn in: of this frame and the last.
   std::vector<std::vector<Rect>> pieces_;
   std::vector<std::vector<Rect>> last_pieces_;
-  std::vector<Batch> batches_;    // from front to back
+  std::vector<Batch> batches_;  // from front to back
+  RenderCounts counts_;
   std::vector<Vertex> vertices_;  // of all batches, from the back, as they are drawn
 };
 
@@ -862,6 +885,8 @@ Drawn Renderer::draw(const Frame& frame, const Viewport& viewport, Surface surfa
 }
 
 void Renderer::redraw_all() { batcher_->redraw_all(); }
+
+const RenderCounts& Renderer::counts() const { return batcher_->counts(); }
 
 void Renderer::clear_surface() {
   glClearColor(0, 0, 0, 1);

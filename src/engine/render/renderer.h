@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/canvas.h"
 
@@ -16,21 +17,45 @@ struct Viewport {
   friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
-/// What the surface holds when a frame is drawn on it.
-enum class Surface {
-  /// What this renderer drew on it last, as a buffer that swapping preserves.
-  Kept,
-  /// Anything. The renderer keeps the picture in a buffer of its own, and copies it all over.
-  Unknown,
+/// What the surface holds when a frame is drawn on it, and how its host shows frames.
+struct Surface {
+  /// How many frames ago the buffer drawn on was drawn, as EGL_EXT_buffer_age counts: 1 where it
+  /// holds the last frame, as a buffer that swapping preserves; 0 where it may hold anything. On a
+  /// surface of any age but 1 the renderer keeps the picture in a buffer of its own, and copies
+  /// that over whole.
+  int age = 1;
+  /// The host does not swap after a frame with nothing new (Drawn::changed): the surface then
+  /// shows the last frame still, and is left alone, whatever it holds.
+  bool skips_unchanged = false;
+
+  bool is_kept() const { return age == 1; }
+  friend bool operator==(const Surface&, const Surface&) = default;
+
+  static const Surface Kept;
+  static const Surface Unknown;
 };
+inline constexpr Surface Surface::Kept{.age = 1};
+inline constexpr Surface Surface::Unknown{.age = 0};
 
 /// What a draw did.
 struct Drawn {
   /// False when the frame looks just as the last one did. A kept surface was then left alone.
   bool changed = true;
-  /// The pixels that may differ from the last frame's, in the surface.
-  Viewport damage;
+  /// The boxes of the surface whose pixels may differ from the last frame's: a few, apart.
+  std::vector<Viewport> damage = {};
   int draw_calls = 0;
+};
+
+/// What a renderer has done since it was made, to be counted where timing would not repeat.
+struct RenderCounts {
+  long draw_calls = 0;
+  /// Filled by the draw calls and clears: those that their quads cover within their scissors.
+  long pixels = 0;
+  /// Of the renderer's own buffer over the whole surface.
+  long copies = 0;
+  /// Backdrops drawn, and those dropped once they no longer held what lies under a change.
+  long backdrops_taken = 0;
+  long backdrops_dropped = 0;
 };
 
 /// Draws frames with OpenGL ES 3.0, and only what changes: where the frame looks as the last one
@@ -46,6 +71,8 @@ class Renderer {
   Drawn draw(const Frame& frame, const Viewport& viewport, Surface surface = Surface::Kept);
   /// The next draw is whole, as for a surface on which something else has drawn.
   void redraw_all();
+  /// Since the renderer was made.
+  const RenderCounts& counts() const;
   /// Paints the whole surface black, for a host whose viewport does not fill it.
   static void clear_surface();
   /// Waits until all drawing is done.

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/stagecraft.h"
 #include "hosts/desktop/x_visual.h"
@@ -88,11 +89,11 @@ unsigned long config_visual() {
 }
 
 /// Asks that the window keep its pixels from one frame to the next, so that only what changes need
-/// be drawn. Without that, the renderer keeps them itself.
+/// be drawn. Without that, the renderer keeps them itself. A frame with nothing new is not swapped.
 Surface keep_pixels() {
   const bool kept = eglSurfaceAttrib(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW),
                                      EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
-  return kept ? Surface::Kept : Surface::Unknown;
+  return {.age = kept ? 1 : 0, .skips_unchanged = true};
 }
 
 /// Where the display can be told which part of a frame is new.
@@ -194,8 +195,12 @@ bool GameWindow::show(const Frame& frame) {
   const Drawn drawn = renderer_.draw(frame, box.viewport(), surface_);
   if (!whole && !drawn.changed) return false;
   if (!whole && swap_with_damage_) {
-    std::array part{drawn.damage.x, drawn.damage.y, drawn.damage.width, drawn.damage.height};
-    swap_with_damage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), part.data(), 1);
+    std::vector<EGLint> boxes;
+    for (const Viewport& box : drawn.damage) {
+      boxes.insert(boxes.end(), {box.x, box.y, box.width, box.height});
+    }
+    swap_with_damage_(eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), boxes.data(),
+                      static_cast<EGLint>(drawn.damage.size()));
   } else {
     SDL_GL_SwapWindow(canvas_.window.get());
   }
