@@ -236,6 +236,7 @@ TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgain) {
         Case{Surface::Unknown, 255, {}}}) {
     SCOPED_TRACE(testing::Message() << (surface == Surface::Kept ? "kept, " : "unknown, ")
                                     << static_cast<int>(opacity));
+    player.lose_context();  // a renderer that knows nothing of the case before
     // Three draw calls under it, which cannot be one: the red lies over both blue.
     auto* bottom = layer().add<Layer>({});
     blue(*bottom, {100, 100});
@@ -256,10 +257,11 @@ TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgain) {
     if (draw_calls_moving) {
       EXPECT_EQ(draw_calls.back(), *draw_calls_moving);
     }
-    // What lies under it changes: all of that is drawn again, and copied again once it stays.
+    // What lies under it changes: all of that is drawn again, and copied again once it stays, for
+    // longer than the first time, as the first backdrop did not last.
     last_blue->set_position({220, 100});
     draw_calls.clear();
-    for (int frame = 0; frame < 40; ++frame) move_and_check();
+    for (int frame = 0; frame < 80; ++frame) move_and_check();
     if (draw_calls_moving) {
       EXPECT_GT(draw_calls.front(), 2);
       EXPECT_EQ(draw_calls.back(), *draw_calls_moving);
@@ -267,6 +269,28 @@ TEST_F(Drawing, WhatStaysUnderWhatMovesIsCopiedRatherThanDrawnAgain) {
     bottom->hide();
     mover->hide();
   }
+}
+
+// What lies over the bottom hides another part of it every half second, before a backdrop of it
+// could pay for itself; once it stays, a backdrop lasts again.
+TEST_F(Drawing, ABackdropThatDoesNotLastIsTakenLessOften) {
+  auto* bottom = layer().add<Layer>({});
+  blue(*bottom, {100, 100});
+  bottom->add_sprite("red.png", {150, 100});
+  blue(*bottom, {200, 100});
+  blue(layer(), {100, 90}, {.opacity = 128})
+      ->run(forever(sequence(move_by({60, 0}, 1s), move_by({-60, 0}, 1s))));
+  Sprite* hider = red({150, 110});
+  hider->run(forever(sequence(wait(0.5s), place({150, 130}), wait(0.5s), place({150, 110}))));
+
+  FramesDrawn drawn = player.draw_frames(600, Surface::Kept);
+  EXPECT_LE(drawn.counts.backdrops_taken, 3);
+  EXPECT_EQ(Renderer::read_pixels(player.viewport()).bytes, player.drawn_whole_apart().bytes);
+  hider->stop_actions();
+  drawn = player.draw_frames(300, Surface::Kept);
+  EXPECT_EQ(drawn.counts.backdrops_taken, 1);
+  EXPECT_EQ(drawn.counts.backdrops_dropped, 0);
+  EXPECT_EQ(Renderer::read_pixels(player.viewport()).bytes, player.drawn_whole_apart().bytes);
 }
 
 TEST_F(Drawing, ManyThingsThatMoveApartAreDrawnThroughTheStencilInOnePass) {

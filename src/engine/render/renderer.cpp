@@ -51,6 +51,10 @@ constexpr std::size_t kMostDamagedBoxes = 6;
 /// For so many frames drawn in a row the bottom of the frame must have stayed as it is, while what
 /// lies over it changed, before it is drawn into a backdrop: drawing one costs a whole frame.
 constexpr int kFramesBeforeBackdrop = 16;
+/// A backdrop dropped before so many frames were drawn over it has not paid for itself, and the
+/// next one waits twice as long for what lies over the bottom to stay, up to so many frames.
+constexpr int kFramesThatPayForABackdrop = 120;
+constexpr int kLongestWaitForABackdrop = 1024;
 
 enum class Filter { Nearest, Linear, Mipmapped };
 
@@ -461,6 +465,8 @@ class Renderer::Batcher {
 
   /// Drops the backdrop if what lies over the bottom now hides another part of it, or makes a new
   /// one, and says so, once that has hidden the same of it for a while: else it would not last.
+  /// The while grows after each backdrop that did not last, so that a screen where none would
+  /// does not keep drawing them.
   bool keep_or_take_backdrop(const Damage::Changes& changes, std::size_t bottom) {
     if (changes.anew) {
       // A frame drawn whole tells nothing of what stays.
@@ -474,11 +480,13 @@ class Renderer::Batcher {
     }
     if (backdrop_ && !backdrop_->holds(bottom, hidden_under_top_)) {
       drop_backdrop();
-    } else if (!backdrop_ && bottom > 0 && frames_hiding_alike_ >= kFramesBeforeBackdrop) {
+    } else if (!backdrop_ && bottom > 0 && frames_hiding_alike_ >= backdrop_wait_) {
       backdrop_.emplace(target_.width, target_.height, bottom, hidden_under_top_);
       ++counts_.backdrops_taken;
+      frames_over_backdrop_ = 0;
       return true;
     }
+    if (backdrop_) ++frames_over_backdrop_;
     return false;
   }
 
@@ -494,6 +502,9 @@ class Renderer::Batcher {
       unchanged_lately_.front() = unchanged;
     }
     if (backdrop_ && unchanged < backdrop_->stamps()) drop_backdrop();
+    // Another screen, whose first picture is another: what did not last on the last one tells
+    // nothing of this one.
+    if (unchanged == 0) backdrop_wait_ = kFramesBeforeBackdrop;
     const std::size_t steady = changes.anew ? 0 : std::ranges::min(unchanged_lately_);
     if (backdrop_ && steady > backdrop_->stamps()) drop_backdrop();
     return backdrop_ ? backdrop_->stamps() : steady;
@@ -502,6 +513,9 @@ class Renderer::Batcher {
   void drop_backdrop() {
     backdrop_.reset();
     ++counts_.backdrops_dropped;
+    backdrop_wait_ = frames_over_backdrop_ < kFramesThatPayForABackdrop
+                         ? std::min(2 * backdrop_wait_, kLongestWaitForABackdrop)
+                         : kFramesBeforeBackdrop;
   }
 
   /// Works out what of each stamp is seen, from the front, as vertices and batches. No batch holds
@@ -865,6 +879,9 @@ class Renderer::Batcher {
   /// How many stamps lay at the bottom, and what those over them hid, in so many frames in a row.
   std::optional<std::pair<std::size_t, Occlusion>> hidden_before_;
   int frames_hiding_alike_ = 0;
+  /// How many such frames the next backdrop waits for, and how many were drawn over this one.
+  int backdrop_wait_ = kFramesBeforeBackdrop;
+  int frames_over_backdrop_ = 0;
   std::size_t sealed_batches_ = 0;
   std::size_t top_batches_ = 0;
   Damage damage_;
