@@ -97,6 +97,9 @@ class Player : private Observer, private HostPort {
   /// Runs the next frames and draws each as a host does, where it differs from the last one drawn,
   /// or else all of it afresh, and times each.
   FramesDrawn draw_frames(int count, Surface surface, bool whole = false);
+  /// What the renderer has done since it was made: nothing before the first draw, and anew after a
+  /// lost context.
+  RenderCounts counts() const { return renderer_ ? renderer_->counts() : RenderCounts{}; }
   Image screenshot();
   /// What drawing all of the frame afresh gives, drawn apart: the surface, and what is remembered
   /// of the frames drawn on it, stay as they are. A surface that is not kept is drawn on by way of
