@@ -22,6 +22,8 @@ struct Screen {
   /// came with it has ended. The splash and the loading screen move on by themselves after a few
   /// seconds, and so settle for less.
   Seconds settling = 3s;
+  /// It moves on by itself a few seconds after that.
+  bool moves_on = false;
   /// Nothing on it moves once it is at rest.
   bool still = false;
 };
