@@ -91,8 +91,9 @@ std::string name_of(Surface surface) { return surface.is_kept() ? "Kept" : "Unkn
 /// the margin is room for the renderer to cut its boxes otherwise, not for chance; a frame drawn
 /// whole, a copy for every frame or a backdrop taken again and again costs several times as much.
 constexpr double kMargin = 1.5;
-/// Of a screen at rest, over the minute or as long as it stays: a backdrop that lasts is taken once
-/// as what lies over it settles, and maybe once more; one that does not is taken again and again.
+/// Of a screen at rest, over the minute or as long as it stays: today one at most, on the splash,
+/// the pause screen, the quit pop-up and in level 8, and one more is the margin. A renderer that
+/// takes one that does not last again and again took 74 on the main menu and 65 on the level list.
 constexpr long kBackdropsAtRest = 2;
 
 /// A screen at rest, or a level played through, and what a minute of it cost: on both surfaces
@@ -148,12 +149,11 @@ void expect_within(const std::string& what, const Counter& counter, const PerMin
 }
 
 // Over a minute of frames once the screen has come to rest, or as many as it stays. Backdrops are
-// held to kBackdropsAtRest instead: today the main menu takes and drops one 74 times a minute, and
-// the level list 65.
+// held to kBackdropsAtRest instead.
 const auto kAtRest = on_both_surfaces(
     {Row{"splash", {.draw_calls = 18616, .surfaces = 302.3, .copies = 3258}},
-     Row{"main menu", {.draw_calls = 20120, .surfaces = 2277.8, .copies = 3600}},
-     Row{"level list", {.draw_calls = 23230, .surfaces = 470.0, .copies = 3600}},
+     Row{"main menu", {.draw_calls = 21600, .surfaces = 2151.6, .copies = 3600}},
+     Row{"level list", {.draw_calls = 22775, .surfaces = 327.5, .copies = 3600}},
      Row{"pause screen", {.draw_calls = 1019, .surfaces = 10.6, .copies = 300}},
      Row{"quit pop-up", {.draw_calls = 1333, .surfaces = 18.0, .copies = 300}},
      Row{"loading screen", {.draw_calls = 15885, .surfaces = 255.5, .copies = 3600}},
@@ -171,14 +171,14 @@ const auto kAtRest = on_both_surfaces(
      Row{"level-complete view", {.draw_calls = 41288, .surfaces = 5028.0, .copies = 3600}}});
 
 // From the level's first frame, played through by its routine, to the next level's.
-const auto kInPlay = on_both_surfaces({Row{"level 1", {40623, 726.7, 2745, 19.0, 19.0}},
-                                       Row{"level 2", {25334, 516.1, 2150, 15.2, 15.2}},
-                                       Row{"level 3", {31923, 894.0, 2984, 19.1, 19.1}},
-                                       Row{"level 4", {109213, 1201.7, 2990, 8.2, 8.2}},
-                                       Row{"level 5", {44830, 855.9, 2882, 30.1, 30.1}},
-                                       Row{"level 6", {84094, 1395.2, 3118, 14.0, 14.0}},
-                                       Row{"level 7", {26522, 424.1, 2216, 18.8, 18.8}},
-                                       Row{"level 8", {34463, 777.2, 2999, 25.9, 25.9}}});
+const auto kInPlay = on_both_surfaces({Row{"level 1", {47745, 739.3, 2745, 6.3, 6.3}},
+                                       Row{"level 2", {34981, 584.6, 2150, 4.1, 4.1}},
+                                       Row{"level 3", {46016, 1002.0, 2984, 5.4, 5.4}},
+                                       Row{"level 4", {117898, 1279.1, 2990, 2.9, 2.9}},
+                                       Row{"level 5", {58509, 942.5, 2882, 2.2, 2.2}},
+                                       Row{"level 6", {93728, 1484.8, 3118, 4.8, 4.8}},
+                                       Row{"level 7", {35902, 411.7, 2216, 5.2, 5.2}},
+                                       Row{"level 8", {42624, 807.8, 2999, 2.7, 2.7}}});
 
 class Counts : public testing::TestWithParam<Case> {
  protected:

@@ -35,19 +35,18 @@ void put_hint_away() {
 }  // namespace
 
 std::vector<Screen> every_screen() {
-  std::vector<Screen> screens{
-      {.name = "splash",
-       .create = VexmoLoading_Screen::createScene,
-       .settling = 2s,
-       .moves_on = true},
-      {.name = "main menu", .create = main_screen::createScene},
-      {.name = "level list", .create = LevelScreen_New::createScene},
-      {.name = "pause screen", .create = Setting_screen::createScene},
-      {.name = "quit pop-up", .create = Exit_PopUp_Ad_View_New::scene},
-      {.name = "loading screen",
-       .create = Loading_screen_new::createScene,
-       .settling = 2s,
-       .moves_on = true}};
+  std::vector<Screen> screens{{.name = "splash",
+                               .create = VexmoLoading_Screen::createScene,
+                               .settling = 2s,
+                               .moves_on = true},
+                              {.name = "main menu", .create = main_screen::createScene},
+                              {.name = "level list", .create = LevelScreen_New::createScene},
+                              {.name = "pause screen", .create = Setting_screen::createScene},
+                              {.name = "quit pop-up", .create = Exit_PopUp_Ad_View_New::scene},
+                              {.name = "loading screen",
+                               .create = Loading_screen_new::createScene,
+                               .settling = 2s,
+                               .moves_on = true}};
   for (int level = 1; level <= MaxLevel; ++level) {
     screens.push_back({.name = "level " + std::to_string(level), .create = levelScene(level)});
     if (level == 4)
