@@ -110,7 +110,8 @@ struct Case {
   Surface surface;
 
   friend std::ostream& operator<<(std::ostream& out, const Case& c) {
-    return out << c.row.what << " on a " << name_of(c.surface) << " surface";
+    return out << c.row.what << (c.surface.is_kept() ? " on a kept" : " on an unknown")
+               << " surface";
   }
 };
 
