@@ -100,7 +100,7 @@ void Player::open_gl() {
 
 Drawn Player::draw(Surface surface) {
   open_gl();
-  const Drawn drawn = renderer_->draw(engine_.frame(), viewport_, surface);
+  Drawn drawn = renderer_->draw(engine_.frame(), viewport_, surface);
   Renderer::finish();
   return drawn;
 }
