@@ -57,21 +57,27 @@ void Batcher::upload_new_pictures(const Frame& frame, const PixelGrid& grid) {
 Occlusion Batcher::lay_out(const Frame& frame, std::size_t bottom, const PixelGrid& grid) {
   grid_ = &grid;
   vertices_.clear();
-  batches_.clear();
-  pieces_.assign(frame.stamps.size(), {});
+  // The batches and pieces keep their storage from frame to frame, which spares the allocator.
+  for (Batch& batch : live()) {
+    batch.quads.clear();
+    batch.vertices.clear();
+  }
+  live_batches_ = 0;
+  for (std::vector<Rect>& pieces : pieces_) pieces.clear();
+  pieces_.resize(frame.stamps.size());
   Occlusion occlusion(grid.window);
   sealed_batches_ = 0;
   for (std::size_t i = frame.stamps.size(); i-- > 0;) {
     if (i + 1 == bottom) {
       hidden_under_top_ = occlusion;
-      sealed_batches_ = batches_.size();
+      sealed_batches_ = live_batches_;
     }
     add_behind(frame.stamps[i], occlusion, i);
   }
-  top_batches_ = bottom > 0 ? sealed_batches_ : batches_.size();
+  top_batches_ = bottom > 0 ? sealed_batches_ : live_batches_;
   sealed_batches_ = 0;
-  assert(top_batches_ <= batches_.size());
-  for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+  assert(top_batches_ <= live_batches_);
+  for (auto batch = live().rbegin(); batch != live().rend(); ++batch) {
     batch->first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), batch->vertices.rbegin(), batch->vertices.rend());
   }
@@ -183,13 +189,18 @@ void Batcher::add_quad(const State& state, const Stamp& stamp, const Rect& box,
 /// pixel sees its quads drawn in the same order, and a picture shown in several places apart costs
 /// one draw call.
 Batch& Batcher::batch_for(const State& state, const Rect& bounds) {
-  assert(sealed_batches_ <= batches_.size());
+  assert(sealed_batches_ <= live_batches_);
   const Pixels reach = grid_->pixels_around(bounds);
-  for (auto batch = batches_.rbegin(); batch != batches_.rend() - sealed_batches_; ++batch) {
+  const std::span<Batch> open = live().subspan(sealed_batches_);
+  for (auto batch = open.rbegin(); batch != open.rend(); ++batch) {
     if (batch->state == state) return *batch;
     if (grid_->pixels_around(batch->bounds).overlap(reach).has_area()) break;
   }
-  return batches_.emplace_back(Batch{state, bounds, {}, {}});
+  if (live_batches_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[live_batches_++];
+  batch.state = state;
+  batch.bounds = bounds;
+  return batch;
 }
 
 }  // namespace engine

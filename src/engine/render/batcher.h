@@ -52,10 +52,10 @@ class Batcher {
   /// drawn again too.
   void recut(const std::vector<std::optional<std::size_t>>& was, std::vector<Rect>& boxes) const;
   /// The frame laid out is drawn: the next one is compared with it.
-  void remember_pieces() { last_pieces_ = std::move(pieces_); }
+  void remember_pieces() { std::swap(last_pieces_, pieces_); }
 
   /// From front to back.
-  std::span<const Batch> batches() const { return batches_; }
+  std::span<const Batch> batches() const { return std::span(batches_).first(live_batches_); }
   /// Of the frame laid out, the batches that lie over its bottom, and what they hide of it.
   std::span<const Batch> top() const { return std::span(batches_).first(top_batches_); }
   const Occlusion& hidden_under_top() const { return hidden_under_top_; }
@@ -72,6 +72,7 @@ class Batcher {
   void add_quad(const State& state, const Stamp& stamp, const Rect& box, const Transform& to_window,
                 const Transform& to_picture);
   Batch& batch_for(const State& state, const Rect& bounds);
+  std::span<Batch> live() { return std::span(batches_).first(live_batches_); }
 
   std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads_;
   const PixelGrid* grid_ = nullptr;  // of the frame being laid out
@@ -83,7 +84,10 @@ class Batcher {
   /// Of each stamp that is filtered, the boxes that it is drawn in: of this frame and the last.
   std::vector<std::vector<Rect>> pieces_;
   std::vector<std::vector<Rect>> last_pieces_;
-  std::vector<Batch> batches_;  // from front to back
+  /// From front to back, the first `live_batches_` of them; the rest keep their storage for the
+  /// frames to come.
+  std::vector<Batch> batches_;
+  std::size_t live_batches_ = 0;
   std::vector<Vertex> vertices_;
 };
 

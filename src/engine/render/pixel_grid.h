@@ -35,9 +35,10 @@ struct PixelGrid {
 
   /// The pixels that a clip lets through: those whose centres lie in it, as OpenGL rounds.
   Pixels pixels_of(const Rect& clip) const {
-    const Rect box = Transform::scaling(pixels_per_unit()).apply(clip);
+    const Vec2 scale = pixels_per_unit();
     const auto round = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-    return {round(box.left), round(box.bottom), round(box.right), round(box.top)};
+    return {round(clip.left * scale.x), round(clip.bottom * scale.y), round(clip.right * scale.x),
+            round(clip.top * scale.y)};
   }
 
   Rect window_box(const Pixels& pixels) const {
