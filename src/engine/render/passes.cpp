@@ -124,9 +124,7 @@ int Passes::draw_batches(std::span<const Batch> batches, std::span<const Pixels>
       apply(batch.state, part);
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count());
       ++draw_calls;
-      for (const Rect& quad : batch.quads) {
-        counts_->pixels += grid_.pixels_of(quad).overlap(part).area();
-      }
+      for (const Rect& quad : batch.quads) counts_->pixels += grid_.count_in(quad, part);
     }
   });
   return draw_calls;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/damage_boxes.h"
@@ -10,6 +11,9 @@ namespace engine {
 /// How the window's units fall on the pixels drawn on: the viewport of the surface, or all of the
 /// renderer's own buffer, which may hold the frame upside down.
 struct PixelGrid {
+  /// Beyond any surface.
+  static constexpr float kFarthest = 1 << 24;
+
   Size window{1, 1};
   Viewport viewport{0, 0, 1, 1};
   Viewport target{0, 0, 1, 1};
@@ -39,6 +43,19 @@ struct PixelGrid {
     const auto round = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
     return {round(clip.left * scale.x), round(clip.bottom * scale.y), round(clip.right * scale.x),
             round(clip.top * scale.y)};
+  }
+
+  /// About how many of the pixels of `part` a box of the window covers, for the counts: there are
+  /// many, and a pixel more or less at an edge does not matter to them.
+  long count_in(const Rect& box, const Pixels& part) const {
+    const Vec2 scale = pixels_per_unit();
+    // Anything below nought lies outside the part, however it is rounded.
+    const auto round = [](float pixels) {
+      return static_cast<int>(std::clamp(pixels + 0.5F, -1.0F, kFarthest));
+    };
+    const Pixels pixels{round(box.left * scale.x), round(box.bottom * scale.y),
+                        round(box.right * scale.x), round(box.top * scale.y)};
+    return pixels.overlap(part).area();
   }
 
   Rect window_box(const Pixels& pixels) const {
