@@ -27,17 +27,20 @@ constexpr int kFloors = 9;
 /// Each kind of pass (a surface, drawn as the game draws or whole) runs in a process of its own,
 /// so many times, in turn with the other kinds: the game plays the same frames in each, and each
 /// frame's figure is the median of its passes, in floors.
-constexpr int kPasses = 5;
-/// The desktop game at rest takes so many turns on each screen, drawing what changed and redrawing
-/// all by turns, each after a few frames that let it settle into the way it draws in that turn: a
-/// slow while of the machine's then weighs on both ways alike. Each turn starts at about the same
-/// game time after the screen came up in every run, and so meets the same of what moves there. A
-/// screen that moves on by itself takes half as many. The screens are shared out between so many
-/// games, side by side.
-constexpr int kCpuTurns = 12;
+constexpr int kPasses = 9;
+/// The desktop game at rest takes so many turns on each screen, redrawing all and then drawing
+/// what changed, each after a few frames that let it settle into the way it draws in that turn: a
+/// slow while of the machine's then weighs on both ways alike. What changed costs little, and the
+/// machine's own comings and goings weigh on it most, so it is timed longer. Each turn starts at
+/// about the same game time after the screen came up in every run, and so meets the same of what
+/// moves there. A screen that moves on by itself takes one. The screens are shared out between so
+/// many games, side by side.
+constexpr int kCpuTurns = 5;
 constexpr auto kCpuSettling = 100ms;
-constexpr auto kCpuTurn = 500ms;
-constexpr int kDesktopGames = 2;
+constexpr std::array kCpuTurn{2000ms, 400ms};  // drawing what changed, redrawing all
+/// The floors are drawn before a turn's settling frames, as a frame drawn just after one costs more.
+constexpr int kFloorsATurn = 3;
+constexpr int kDesktopGames = 4;
 /// Of the logic's speed and the launch the fastest counts: whatever else runs can only make them
 /// slower.
 constexpr int kLaunches = 5;
@@ -184,16 +187,17 @@ std::array<double, 2> cpu_at_rest(DesktopHost& host, const Floor& floor, const S
   std::array<double, 2> cpu{};
   std::array<long, 2> frames{};
   std::vector<double> floors;
-  for (int turn = 0; turn < (screen.moves_on ? kCpuTurns / 2 : kCpuTurns); ++turn) {
-    const bool redraws_all = turn % 2 == 1;
-    host.set_redraws_all(redraws_all);
-    host.run_for(kCpuSettling);
-    floors.push_back(floor.processor_milliseconds());
-    const double start_cpu = cpu_milliseconds();
-    const long start = host.frames_played();
-    host.run_for(kCpuTurn);
-    cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
-    frames.at(redraws_all) += host.frames_played() - start;
+  for (int turn = 0; turn < (screen.moves_on ? 1 : kCpuTurns); ++turn) {
+    for (const bool redraws_all : {true, false}) {
+      for (int i = 0; i < kFloorsATurn; ++i) floors.push_back(floor.processor_milliseconds());
+      host.set_redraws_all(redraws_all);
+      host.run_for(kCpuSettling);
+      const double start_cpu = cpu_milliseconds();
+      const long start = host.frames_played();
+      host.run_for(kCpuTurn.at(redraws_all));
+      cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
+      frames.at(redraws_all) += host.frames_played() - start;
+    }
   }
   host.set_redraws_all(false);
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
