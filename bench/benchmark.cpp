@@ -33,14 +33,19 @@ constexpr int kPasses = 9;
 /// slow while of the machine's then weighs on both ways alike. What changed costs little, and the
 /// machine's own comings and goings weigh on it most, so it is timed longer. Each turn starts at
 /// about the same game time after the screen came up in every run, and so meets the same of what
-/// moves there. A screen that moves on by itself takes one. The screens are shared out between so
-/// many games, side by side.
+/// moves there. The screens are shared out between so many games, side by side.
 constexpr int kCpuTurns = 5;
+constexpr int kDesktopGames = 5;
+/// A desktop game takes its screens in so many rounds, each screen brought up afresh in each: the
+/// machine's comings and goings follow the passes beside it, and a turn costs one of about two
+/// amounts as it meets them, so a screen's turns are spread over the run. A screen that moves on
+/// by itself takes one turn, in the first round.
+constexpr int kCpuRounds = 2;
 constexpr auto kCpuSettling = 100ms;
 constexpr std::array kCpuTurn{2000ms, 400ms};  // drawing what changed, redrawing all
-/// The floors are drawn before a turn's settling frames, as a frame drawn just after one costs more.
+/// The floors are drawn before a turn's settling frames, as a frame drawn just after one costs
+/// more.
 constexpr int kFloorsATurn = 3;
-constexpr int kDesktopGames = 4;
 /// Of the logic's speed and the launch the fastest counts: whatever else runs can only make them
 /// slower.
 constexpr int kLaunches = 5;
@@ -177,49 +182,91 @@ struct AtRest {
   double whole = 0;  // the median of the same frames drawn whole
 };
 
-/// Brings the screen up in the window and takes turns at rest on it, drawing what changed and
-/// redrawing all by turns, so that both see the same share of whatever comes and goes. Gives the
-/// processor time of a second of frames at the game's beat, in floors, of each way.
-std::array<double, 2> cpu_at_rest(DesktopHost& host, const Floor& floor, const Screen& screen) {
+int rounds_on(const Screen& screen) { return screen.moves_on ? 1 : kCpuRounds; }
+int turns_a_round(const Screen& screen) { return screen.moves_on ? 1 : kCpuTurns; }
+
+/// The screens that each desktop game takes, in its order: shared out so that the games end at
+/// about the same time. One that ended early would leave the machine idler for the others, and
+/// their waits would cost more from then on: alone on the machine, the still view cost a desktop
+/// game two thirds more than beside the passes.
+std::vector<std::vector<std::size_t>> desktop_shares() {
+  const std::vector<Screen> screens = every_screen();
+  std::vector<std::vector<std::size_t>> shares(kDesktopGames);
+  std::vector<int> turns(kDesktopGames);  // bringing a screen to rest takes about one
+  for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+    const auto game = static_cast<std::size_t>(std::ranges::min_element(turns) - turns.begin());
+    shares[game].push_back(screen);
+    turns[game] += rounds_on(screens[screen]) * (1 + turns_a_round(screens[screen]));
+  }
+  return shares;
+}
+
+/// What a desktop game took of a screen at rest so far: the processor time and the frames of each
+/// way, and the floors drawn on the way.
+struct AtRestOnDesktop {
+  std::array<double, 2> cpu{};  // drawing what changed, redrawing all
+  std::array<long, 2> frames{};
+  std::vector<double> floors;
+
+  /// The processor time of a second of frames at the game's beat, in floors, of each way. Counted
+  /// for a second of frames: on a busy machine the game may miss some, and so would seem to cost
+  /// less.
+  [[nodiscard]] std::array<double, 2> per_second() const {
+    const double beat = 1s / window().frame_interval();
+    const double unit = median(floors);
+    std::array<double, 2> figures{};
+    for (const int way : {0, 1}) {
+      figures.at(way) = cpu.at(way) * beat / static_cast<double>(frames.at(way)) / unit;
+    }
+    return figures;
+  }
+};
+
+/// Brings the screen up in the window and takes `turns` at rest on it, drawing what changed and
+/// redrawing all by turns, so that both see the same share of whatever comes and goes.
+void take_turns(DesktopHost& host, const Floor& floor, const Screen& screen, int turns,
+                AtRestOnDesktop& taken) {
   bring_to_rest(screen,
                 [&](Seconds time) { host.run_for(std::chrono::round<Clock::duration>(time)); });
   const std::string scene = Child::scene_name();
-  std::array<double, 2> cpu{};
-  std::array<long, 2> frames{};
-  std::vector<double> floors;
-  for (int turn = 0; turn < (screen.moves_on ? 1 : kCpuTurns); ++turn) {
+  for (int turn = 0; turn < turns; ++turn) {
     for (const bool redraws_all : {true, false}) {
-      for (int i = 0; i < kFloorsATurn; ++i) floors.push_back(floor.processor_milliseconds());
+      for (int i = 0; i < kFloorsATurn; ++i) taken.floors.push_back(floor.processor_milliseconds());
       host.set_redraws_all(redraws_all);
       host.run_for(kCpuSettling);
       const double start_cpu = cpu_milliseconds();
       const long start = host.frames_played();
       host.run_for(kCpuTurn.at(redraws_all));
-      cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
-      frames.at(redraws_all) += host.frames_played() - start;
+      taken.cpu.at(redraws_all) += cpu_milliseconds() - start_cpu;
+      taken.frames.at(redraws_all) += host.frames_played() - start;
     }
   }
   host.set_redraws_all(false);
   if (Child::scene_name() != scene) throw std::runtime_error(scene + " moved on while at rest");
-  // Counted for a second of frames at the game's beat: on a busy machine the game may miss some,
-  // and so would seem to cost less.
-  const double beat = 1s / window().frame_interval();
-  const double unit = median(floors);
-  for (const int way : {0, 1}) cpu.at(way) *= beat / static_cast<double>(frames.at(way)) / unit;
-  return cpu;
 }
 
-/// The desktop game in its window at rest on its share of the screens, every kDesktopGames-th from
-/// the `first`, in a process of its own. Prints the window's size, and then a line for each screen:
-/// its processor time a second drawing what changed and then redrawing all, in floors.
-void print_cpu_at_rest(std::size_t first) {
+/// The desktop game in its window at rest on the `game`'s share of the screens, in a process of its
+/// own. It takes its screens in rounds, each brought up afresh in each round, so that a screen's
+/// turns are spread over the run. Prints the window's size, and then a line for each screen: its
+/// processor time a second drawing what changed and then redrawing all, in floors.
+void print_cpu_at_rest(std::size_t game) {
   DesktopHost host(load_library(), {.assets = QUILLOBAR_ASSETS, .data = {}}, seeded_random(1));
   const Floor floor;  // in the game's context, which the host keeps current
   const std::vector<Screen> screens = every_screen();
   host.run_for(Clock::duration(1));  // opens the window
   std::cout << window().pixels().x << " x " << window().pixels().y << std::endl;
-  for (std::size_t screen = first; screen < screens.size(); screen += kDesktopGames) {
-    const auto [changed, all] = cpu_at_rest(host, floor, screens[screen]);
+  const std::vector<std::size_t> share = desktop_shares().at(game);
+  std::vector<AtRestOnDesktop> taken(share.size());
+  for (int round = 0; round < kCpuRounds; ++round) {
+    for (std::size_t i = 0; i < share.size(); ++i) {
+      const Screen& screen = screens[share[i]];
+      if (round < rounds_on(screen)) {
+        take_turns(host, floor, screen, turns_a_round(screen), taken[i]);
+      }
+    }
+  }
+  for (const AtRestOnDesktop& screen : taken) {
+    const auto [changed, all] = screen.per_second();
     std::cout << changed << ' ' << all << std::endl;
   }
 }
@@ -302,12 +349,22 @@ struct Goal {
   bool at_most = true;
 };
 
+/// A share to three figures, what is next to nothing as nothing; anything else to a tenth.
+std::string goal_cell(const Goal& goal) {
+  std::array<char, 32> text{};
+  if (goal.unit != "of whole") {
+    std::snprintf(text.data(), text.size(), "%.1f", goal.measured);
+  } else if (goal.measured < 0.001) {
+    return "0.000";
+  } else {
+    std::snprintf(text.data(), text.size(), "%#.3g", goal.measured);
+  }
+  return text.data();
+}
+
 void print_goal(const Goal& goal) {
   const bool met = goal.at_most ? goal.measured <= goal.goal : goal.measured >= goal.goal;
-  std::ostringstream measured;
-  measured.precision(goal.unit == "of whole" ? 3 : 1);
-  measured << std::fixed << goal.measured;
-  std::printf("| %s | %s %s | %s %g | %s |\n", goal.what.c_str(), measured.str().c_str(),
+  std::printf("| %s | %s %s | %s %g | %s |\n", goal.what.c_str(), goal_cell(goal).c_str(),
               goal.unit.c_str(), goal.at_most ? "at most" : "at least", goal.goal,
               met ? "met" : "MISSED");
 }
@@ -375,9 +432,12 @@ void run_benchmark() {
     }
   }
   std::vector<std::array<double, 2>> cpu(screens.size());
-  for (std::size_t screen = 0; screen < screens.size(); ++screen) {
-    std::istringstream line(beside.at(screen % kDesktopGames).lines.at(1 + screen / kDesktopGames));
-    line >> cpu[screen][0] >> cpu[screen][1];
+  const std::vector<std::vector<std::size_t>> shares = desktop_shares();
+  for (std::size_t game = 0; game < shares.size(); ++game) {
+    for (std::size_t i = 0; i < shares[game].size(); ++i) {
+      std::istringstream line(beside.at(game).lines.at(1 + i));
+      line >> cpu[shares[game][i]][0] >> cpu[shares[game][i]][1];
+    }
   }
 
   std::printf("A floor took %.2f ms of processor time, the median of %zu.\n\n", median(floors),
