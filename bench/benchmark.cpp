@@ -325,13 +325,14 @@ double shipped_megabytes() {
   return bytes / 1e6;
 }
 
-/// To three figures, so that a small one is not rounded by a tenth; what costs next to nothing is
-/// shown as nothing.
+/// Below one to three figures, so that a small one is not rounded by a tenth. What costs next to
+/// nothing, less than half a hundredth, is shown as nothing: a frame that draws nothing costs about
+/// a thousandth, and the cheapest screen that draws now and then some 0.008 a frame.
 std::string floors_cell(double value) {
-  std::ostringstream text;
-  text.precision(value < 1 && value >= 0.01 ? 3 : 2);
-  text << std::fixed << value;
-  return text.str();
+  std::array<char, 32> text{};
+  if (value < 0.005) return "0.00";
+  std::snprintf(text.data(), text.size(), value < 1 ? "%#.3g" : "%.2f", value);
+  return text.data();
 }
 
 /// The run takes minutes: it says how far it has got.
