@@ -61,12 +61,12 @@ Frame Engine::frame() const {
 }
 
 void Engine::change_scene() {
-  if (!stage_.pending_) return;
-  const Stage::Change change = *std::exchange(stage_.pending_, std::nullopt);
+  if (!stage_.is_due()) return;
   // The scene that loses the top lets go of what its fingers held first, so that whatever that
-  // starts is there for the next scene's set-up to pause or stop.
+  // starts is there for the next scene's set-up to pause or stop. It is still leaving meanwhile, so
+  // its ways out hear nothing of it, and it can ask for no other change.
   input_.forget_fingers();
-  stage_.carry_out(change);
+  stage_.carry_out();
   textures_.release_unused();
 
   if (const Scene* scene = stage_.top()) {

@@ -23,6 +23,7 @@ coin_panal::View::View(const Design& design, const std::function<void()>& on_pre
                        [on_press](TouchPhase phase) {
                          if (phase == TouchPhase::Began) on_press();
                        });
+  if (design.leaves_the_scene) button->make_way_out();
   for (const auto& part : children()) part->set_global_order(kAboveEverything);
 }
 
@@ -50,22 +51,28 @@ void coin_panal::View::park() {
 
 coin_panal::coin_panal() {
   level_button = add_sprite("level_Button.png", {45, 941}, {.z = 10, .scale = 0.5});
+  level_button->make_way_out();
   more_button = add_sprite("More_Button.png", {145, 941}, {.z = 10, .scale = 0.5});
-  task_complete_layer = add<View>(
-      kParked, {.scale = 0},
-      View::Design{"zq_task_complete_%d.png", {384, 297}, "zq_task_Continue.png", {384, 100}},
-      [this] { ContinueBtn_touchEvent(); });
-  level_complete_layer = add<View>(
-      kParked, {.scale = 0},
-      View::Design{"zq_level_complete_%d.png", kCentre, "zq_level_complete_Next.png", {384, 345}},
-      [this] { NextBtn_touchEvent(); });
+  task_complete_layer = add<View>(kParked, {.scale = 0},
+                                  View::Design{.pictures = "zq_task_complete_%d.png",
+                                               .picture_position = {384, 297},
+                                               .button = "zq_task_Continue.png",
+                                               .button_position = {384, 100}},
+                                  [this] { ContinueBtn_touchEvent(); });
+  level_complete_layer = add<View>(kParked, {.scale = 0},
+                                   View::Design{.pictures = "zq_level_complete_%d.png",
+                                                .picture_position = kCentre,
+                                                .button = "zq_level_complete_Next.png",
+                                                .button_position = {384, 345},
+                                                .leaves_the_scene = true},
+                                   [this] { NextBtn_touchEvent(); });
   icon_ad_frame = add_icon_ad_frame(*this, {1693, 941}, kDefaultIconAdSpot);
   listen();
 }
 
 Claim coin_panal::onTouchBegan(const Touch& touch) {
   const Vec2 point = locate(touch);
-  if (level_button->box().contains(point)) {
+  if (level_button->accepts_press(point)) {
     audio().play("button_touch.mp3");
     stage().push(Setting_screen::createScene);
   }

@@ -38,6 +38,7 @@ class coin_panal final : public Layer {
       Vec2 picture_position;
       std::string_view button;
       Vec2 button_position;
+      bool leaves_the_scene = false;
     };
 
     View(const Design& design, const std::function<void()>& on_press);

@@ -12,6 +12,7 @@ Button* add_level_picture(Node& parent, int level, Vec2 position, const LevelPic
   auto* picture =
       parent.add<Button>(position, {}, numbered("Level_Screen_%d.png", level), on_touch);
   picture->set_scale(style.scale);
+  picture->make_way_out();
 
   const Vec2 corner = picture->size() * style.badge_origin + style.badge_offset;
   picture->add_sprite("NewTag_1.png", corner, {.visible = LevelValue.at(level) < 1})

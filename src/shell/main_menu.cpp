@@ -33,6 +33,7 @@ main_screen::main_screen() {
           sequence(turn_to(20, 0.5s), turn_to(0, 0.5s), turn_to(-20, 0.5s), turn_to(0, 0.5s))));
 
   play_button = add_sprite("zq_Paly.png", {614.399, -153.859});
+  play_button->make_way_out();
   audio().play("panel_come.mp3");
   play_button->run(sequence(move_to({614.399, 346.141}, 0.5s, Ease::BackIn),
                             forever(sequence(skew_to({3, 3}, 0.5s), skew_to({-3, -3}, 0.5s)))));
@@ -53,7 +54,7 @@ Sprite* main_screen::add_rising(std::string_view image, Vec2 position, const Loo
 
 Claim main_screen::onTouchBegan(const Touch& touch) {
   const Vec2 point = locate(touch);
-  if (play_button->box().contains(point)) {
+  if (play_button->accepts_press(point)) {
     audio().play("bring2.mp3");
     stage().replace(LevelScreen_New::createScene);
   }

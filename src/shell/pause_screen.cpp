@@ -23,6 +23,7 @@ void return_to_activity() {
   audio().resume_all();
   stage().pop();
 }
+
 }  // namespace
 
 Setting_screen::Setting_screen() {
@@ -40,7 +41,9 @@ Setting_screen::Setting_screen() {
   share_button = add_sprite("zq_setting_Whatsap.png", {370, 540});
   sponsor_button = add_sprite("zq_setting_U-tube.png", {490, 540});
   more_games_button = add_sprite("zq_setting_More-Game.png", {610, 540});
-  add<Button>({703, 963}, {}, "zq_setting_Close.png", CloseButton_OnButtonClick);
+  add<Button>({703, 963}, {}, "zq_setting_Close.png", CloseButton_OnButtonClick)->make_way_out();
+  resume_button->make_way_out();
+  home_button->make_way_out();
   add_carousel(*pause_panel);
 
   BannerAd::showBannerAd();
@@ -55,8 +58,8 @@ void Setting_screen::add_carousel(Node& pause_panel) {
 
 Claim Setting_screen::onTouchBegan(const Touch& touch) {
   const Vec2 point = locate(touch);
-  if (resume_button->box().contains(point)) resume();
-  if (home_button->box().contains(point)) go_home();
+  if (resume_button->accepts_press(point)) resume();
+  if (home_button->accepts_press(point)) go_home();
   if (take_tap_and_wait(*sponsor_button, point, 1s)) {
     audio().play("button_touch.mp3");
     AdSponsor::showSponsorAds();
@@ -79,7 +82,13 @@ void Setting_screen::resume() {
   Plumera::hideRectangleBanner();
   BannerAd::hidebannerad();
   offer_icon_ad(icon_ad_spot(LEVELNO));
-  run(after(0.5s, call(return_to_activity)));
+  // The screen is leaving from now on, though it shows the press for half a second first.
+  stage().pop();
+  stage().hold();
+  run(after(0.5s, call([] {
+              audio().resume_all();
+              stage().release();
+            })));
 }
 
 void Setting_screen::go_home() {

@@ -4,8 +4,7 @@
 
 namespace quillobar {
 
-/// The pause screen, pushed over an activity. It leaves once however many of its buttons are
-/// pressed: the first scene change destroys it, and a pending Resume with it.
+/// The pause screen, pushed over an activity. Of its ways out, the first pressed is the one taken.
 class Setting_screen final : public Layer {
  public:
   static ScenePtr createScene() { return make_scene<Setting_screen>(); }

@@ -29,16 +29,16 @@ Exit_PopUp_Ad_View_New::Exit_PopUp_Ad_View_New() {
 
   add<Button>(kCentre, {}, "level-screen-bg.png");
   add<Button>({384, 444}, {}, "Exit_Popup_New.png");
-  add_answer("Exit_Yes_New.png", {200, 326}, [this] { Yes_touchEvent(); });
-  add_answer("Exit_No_New.png", {370, 326}, [this] { No_touchEvent(); });
+  add_answer("Exit_Yes_New.png", {200, 326}, [this] { Yes_touchEvent(); })->make_way_out();
+  add_answer("Exit_No_New.png", {370, 326}, [this] { No_touchEvent(); })->make_way_out();
   add_answer("Exit_More_Games_New.png", {540, 326}, More_touchEvent);
   loadPlayCounts();
   kCarousel.add_to(*this, [this](int level) { OnButtonClick(level); });
 }
 
-void Exit_PopUp_Ad_View_New::add_answer(std::string_view image, Vec2 position,
-                                        const std::function<void()>& on_press) {
-  add<Button>(position, {}, image, [on_press](TouchPhase phase) {
+Button* Exit_PopUp_Ad_View_New::add_answer(std::string_view image, Vec2 position,
+                                           const std::function<void()>& on_press) {
+  return add<Button>(position, {}, image, [on_press](TouchPhase phase) {
     if (phase != TouchPhase::Began) return;
     audio().play("button_sound.mp3");
     on_press();

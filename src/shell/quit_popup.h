@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/stagecraft.h"
+#include "engine/ui/button.h"
 
 namespace quillobar {
 
@@ -11,7 +12,7 @@ class Exit_PopUp_Ad_View_New final : public Layer {
   Exit_PopUp_Ad_View_New();
 
  private:
-  void add_answer(std::string_view image, Vec2 position, const std::function<void()>& on_press);
+  Button* add_answer(std::string_view image, Vec2 position, const std::function<void()>& on_press);
   /// True for the first of Yes, No and the carousel on this visit.
   bool take_choice();
   void Yes_touchEvent();

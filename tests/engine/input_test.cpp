@@ -117,6 +117,62 @@ TEST_F(Touches, ASceneThatLosesTheTopForgetsItsFingers) {
   EXPECT_THAT(phases, ElementsAre(Began, Cancelled));
 }
 
+TEST_F(Touches, AWayOutOfALeavingSceneTakesNoPressUntilItIsOnTopAgain) {
+  Button* way_out = button(layer(), {300, 300});
+  way_out->make_way_out();
+  Sprite* sprite = red({100, 100});
+  sprite->make_way_out();
+  Button* other = button(layer(), {100, 300});
+  const auto tap = [this](Vec2 point, int finger = 0) {
+    touch(Began, point, finger);
+    touch(Ended, point, finger);
+  };
+
+  touch(Began, {300, 300}, 1);  // down before the change is asked for, and lifted after it
+  stage().push(make_scene<Layer>);
+  tap({300, 300});
+  tap({100, 300});
+  touch(Ended, {300, 300}, 1);
+  EXPECT_FALSE(sprite->accepts_press({100, 100}));
+  EXPECT_THAT(phases, ElementsAre(Began, Began, Ended)) << "only the other button hears its tap";
+
+  player.wait(Player::kFrame);
+  stage().pop();
+  player.wait(Player::kFrame);
+  phases.clear();
+  tap({300, 300});
+  EXPECT_THAT(phases, ElementsAre(Began, Ended));
+  EXPECT_TRUE(sprite->accepts_press({100, 100}));
+  EXPECT_TRUE(other->accepts_press({100, 300}));
+}
+
+TEST_F(Touches, AHeldChangeWaitsForItsReleaseWhileTheSceneIsLeavingButTheEndDoesNot) {
+  const Scene* first = stage().top();
+  stage().push(make_scene<Layer>);
+  stage().hold();
+  stage().replace(make_scene<Layer>);  // the first change counts, held or not
+  player.wait(1s);
+  EXPECT_EQ(stage().top(), first);
+  EXPECT_TRUE(first->is_leaving());
+
+  stage().release();
+  player.wait(Player::kFrame);
+  ASSERT_NE(stage().top(), first);
+  EXPECT_FALSE(stage().top()->is_leaving());
+  stage().pop();
+  player.wait(Player::kFrame);
+  EXPECT_EQ(stage().top(), first);
+  EXPECT_FALSE(first->is_leaving()) << "once it is on top again";
+
+  stage().pop();  // nothing to pop to: no change, and nothing leaves
+  EXPECT_FALSE(first->is_leaving());
+  stage().replace(make_scene<Layer>);
+  stage().hold();
+  stage().end();
+  player.wait(Player::kFrame);
+  EXPECT_TRUE(player.engine().has_ended());
+}
+
 TEST_F(Touches, DraggingAButtonPastTheSlopScrollsAndCancelsIt) {
   ScrollView* view = list();
   button(view->container(), {100, 900});

@@ -114,7 +114,7 @@ void Child::send(TouchPhase phase, Vec2 point, int finger) {
 }
 
 void Child::run_ahead_to_a_new_scene() {
-  if (stage().is_changing()) run_ahead();
+  if (stage().is_due()) run_ahead();
 }
 
 void Child::down(Vec2 point, int finger) { touch(TouchPhase::Began, point, finger); }

@@ -52,7 +52,7 @@ class Activity : public Layer {
   /// release().
   bool touch_lock = false;
 
-  bool touches(const Node* node) const { return node->box().contains(touch_point); }
+  bool touches(const Node* node) const { return node->accepts_press(touch_point); }
   /// Replaces any unlock that is pending.
   void unlock_after(Seconds delay) { schedule_once(&Activity::touch_manage, delay); }
   void lock_for(Seconds time);

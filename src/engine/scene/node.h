@@ -129,6 +129,9 @@ class Node {
 
   /// For how long this node's scene has been on top.
   virtual Seconds clock() const { return parent_ ? parent_->clock() : 0s; }
+  /// Whether this node's scene is leaving: a change of scene has been asked for there, and is not
+  /// carried out yet.
+  virtual bool is_leaving() const { return parent_ && parent_->is_leaving(); }
 
   // --- Input ---
 
@@ -144,6 +147,14 @@ class Node {
   virtual void onTouchCancelled(const Touch&) {}
   virtual void onKeyReleased() {}
 
+  /// Marks a node whose press changes the scene. While its scene is leaving, a way out takes no
+  /// press at all: a button hears nothing of its touches, and accepts_press() says no.
+  void make_way_out() { way_out_ = true; }
+  bool is_way_out() const { return way_out_; }
+  /// Whether a press at `point`, in the parent's space, is on this node's box, seen or not, and may
+  /// act on it now.
+  bool accepts_press(Vec2 point) const { return box().contains(point) && !is_held_back(); }
+
  protected:
   void set_size(Size size) { size_ = size; }
   /// Makes this node a listener for touches and keys.
@@ -151,6 +162,8 @@ class Node {
   /// True when a point of the window is on this node, which has a size, and it is neither hidden
   /// nor clipped there.
   bool is_hit(Vec2 point) const;
+  /// A way out of a scene that is leaving.
+  bool is_held_back() const { return way_out_ && is_leaving(); }
 
   /// Draws the node alone. `canvas` is in its own space.
   virtual void draw(const Canvas&) const {}
@@ -187,6 +200,7 @@ class Node {
   int global_order_ = 0;
   bool visible_ = true;
   bool listens_ = false;
+  bool way_out_ = false;
 };
 
 }  // namespace engine

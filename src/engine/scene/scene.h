@@ -25,11 +25,15 @@ class Layer : public Node {
 class Scene final : public Layer {
  public:
   Seconds clock() const override { return clock_; }
+  bool is_leaving() const override { return leaving_; }
   /// Runs one frame of the scene's actions and timers.
   void advance(Seconds frame_time);
 
  private:
+  friend class Stage;
+
   Seconds clock_{};
+  bool leaving_ = false;
 };
 
 using ScenePtr = std::unique_ptr<Scene>;

@@ -16,6 +16,7 @@ Button::Button(std::string_view image, Handler handler)
 Claim Button::onTouchBegan(const Touch& touch) {
   if (!is_hit(touch.location)) return Claim::None;
   if (ScrollView* view = scroll_view()) view->onTouchBegan(touch);
+  if (is_held_back()) return Claim::Swallow;  // nor does it show the press
   fingers_.insert(touch.finger);
   report(TouchPhase::Began);
   return Claim::Swallow;
@@ -44,7 +45,7 @@ void Button::let_go(const Touch& touch, TouchPhase phase) {
 }
 
 void Button::report(TouchPhase phase) const {
-  if (handler_) handler_(phase);
+  if (handler_ && !is_held_back()) handler_(phase);
 }
 
 ScrollView* Button::scroll_view() const {
@@ -55,7 +56,7 @@ ScrollView* Button::scroll_view() const {
 }
 
 void Button::draw(const Canvas& canvas) const {
-  const float zoom = handler_ && !fingers_.empty() ? kPressedScale : 1;
+  const float zoom = handler_ && !fingers_.empty() && !is_held_back() ? kPressedScale : 1;
   const Transform about_centre =
       Transform::translation(size() * ((1 - zoom) / 2)) * Transform::scaling({zoom, zoom});
   Sprite::draw(canvas.entering(about_centre, global_order()));

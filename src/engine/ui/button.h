@@ -10,7 +10,8 @@ namespace engine {
 class ScrollView;
 
 /// A picture that swallows the touches that land on it. It cannot be hit while hidden, at scale 0
-/// or clipped away; it can at opacity 0.
+/// or clipped away; it can at opacity 0. A button that is a way out still swallows the touches of a
+/// leaving scene, but reports none of them.
 class Button final : public Sprite {
  public:
   /// Hears Began, any number of Moved, and then Ended (lifted on the button) or Cancelled.

@@ -9,6 +9,7 @@ constexpr std::array kLaughs{"laughs-08.mp3", "laughs-49.mp3", "laughs-50.mp3"};
 }  // namespace
 
 bath_view::bath_view() : Activity({}), Layout{.layer = *this} {
+  next_btn->make_way_out();
   add_hint_hand();
   hint_hand->show();
   hint_after(0.1s, shower.hint);
@@ -54,9 +55,12 @@ void bath_view::tap_next_button() {
   step = Step::Waiting;
   mark(next_btn, ItemState::Held);
   audio().play("button_touch.mp3");
+  // The scene is leaving from the tap on, though it shows the tap for a moment first.
+  stage().replace(baby_view::createScene);
+  stage().hold();
   schedule_once(&bath_view::next_view, 0.1s);
 }
 
-void bath_view::next_view() { stage().replace(baby_view::createScene); }
+void bath_view::next_view() { stage().release(); }
 
 }  // namespace quillobar
