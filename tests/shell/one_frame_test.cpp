@@ -2,10 +2,13 @@
 // activity sounds while a cover is on top of it.
 #include "app/shared_state.h"
 #include "app/stagecraft.h"
+#include "engine/ui/button.h"
 #include "shell/completion_panel.h"
+#include "support/autoplay.h"
 #include "support/catalogues.h"
 #include "support/housework.h"
 #include "support/play_through.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
@@ -205,9 +208,19 @@ const std::vector<Case> kCases{
 struct Trace {
   std::string scene;
   int continued;
+  int level;
   std::vector<std::string> in_the_frame = {};
   std::vector<std::string> after = {};
   std::vector<int> play_counts = {};
+  std::string scene_afterwards = {};
+
+  bool ends() const { return std::ranges::count(after, "end") > 0; }
+  /// A scene came up, or the game ended.
+  bool left() const {
+    return ends() || std::ranges::any_of(after, [](const std::string& event) {
+             return event.starts_with("scene ");
+           });
+  }
 };
 
 std::string describe(const Event& event) {
@@ -226,32 +239,46 @@ bool is_cover(const std::string& scene) {
   return scene == "Setting_screen" || scene == "Exit_PopUp_Ad_View_New";
 }
 
-Trace run(const Case& c, const Inputs& inputs) {
+enum class Settle { First, No };
+
+/// Plays the inputs in one frame on the scene that `reach` brings up, once no change of scene is
+/// on its way, and follows the game for a moment. Then `afterwards`, if any, goes on with the same
+/// game.
+Trace run(const std::function<void(Child&)>& reach, const Inputs& inputs,
+          const Inputs& afterwards = nullptr, Settle settle = Settle::First) {
   Child child;
-  c.reach(child);
-  child.wait_until([] { return !stage().is_changing(); });
+  reach(child);
+  if (settle == Settle::First) child.wait_until([] { return !stage().is_changing(); });
   child.forget_events();
   const Seconds frame = child.time();
+  const std::string before = Child::scene_name();
 
   inputs(child);
   child.run_ahead_to_a_new_scene();
-  if (is_cover(Child::scene_name())) {
+  const bool covers = is_cover(Child::scene_name()) && Child::scene_name() != before;
+  if (covers) {
     EXPECT_THAT(Child::heard(), IsEmpty()) << "as soon as it covers the activity";
   }
   child.wait(1.5s);
-  if (is_cover(Child::scene_name())) {
+  if (covers && is_cover(Child::scene_name())) {
     EXPECT_THAT(Child::heard(), IsEmpty()) << "while it covers the activity";
   }
 
-  Trace trace{.scene = Child::scene_name(), .continued = continued};
+  Trace trace{.scene = Child::scene_name(), .continued = continued, .level = LEVELNO};
   for (const Event& event : child.events()) {
     (event.time == frame ? trace.in_the_frame : trace.after).push_back(describe(event));
   }
   for (int level = 1; level <= MaxLevel; ++level) {
     trace.play_counts.push_back(store().get_int(numbered("LevelPlay%d", level)));
   }
+  if (afterwards && !child.engine().has_ended()) {
+    afterwards(child);
+    trace.scene_afterwards = Child::scene_name();
+  }
   return trace;
 }
+
+Trace run(const Case& c, const Inputs& inputs) { return run(c.reach, inputs); }
 
 /// Takes each of `some` out of `all`, the last of its kind, and fails where one is not there.
 std::vector<std::string> without(std::vector<std::string> all,
@@ -280,6 +307,206 @@ TEST_P(OneFrame, LeavesJustTheTraceOfTheChangeThatCountsAndOfThePresses) {
 
 INSTANTIATE_TEST_SUITE_P(, OneFrame, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// --- Every way out of every screen, two at a time ---
+
+/// A press that may change the scene, or the key.
+struct WayOut {
+  std::string name;
+  std::optional<Vec2> point = std::nullopt;
+
+  void operator()(Child& child, int finger) const {
+    if (!point) return key(child);
+    child.send(TouchPhase::Began, *point, finger);
+    child.send(TouchPhase::Ended, *point, finger);
+  }
+  friend void PrintTo(const WayOut& way_out, std::ostream* out) { *out << way_out.name; }
+};
+
+/// The key, and the ways out that the top scene marks, where a finger can press them now. A button
+/// takes only what lands where it can be seen; a picture that its screen watches, its whole box.
+std::vector<WayOut> ways_out_of_the_top_scene() {
+  std::vector<WayOut> found{{"the key"}};
+  std::map<std::string, int> named;
+  for (const Node* node : Child::all<Node>()) {
+    if (!node->is_way_out()) continue;
+    const Vec2 centre = node->to_window().apply(node->size() * 0.5);
+    if (dynamic_cast<const Button*>(node) && !node->is_hit(centre)) continue;
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    std::string name = sprite ? std::string(sprite->image()) : "a node";
+    if (const int seen = named[name]++; seen > 0) name += " " + std::to_string(seen + 1);
+    found.push_back({name, Child::centre_of(*node)});
+  }
+  return found;
+}
+
+/// Brings back the scene under a cover, the way a child would.
+void return_from_cover(Child& child) {
+  if (Child::scene_name() == "Setting_screen") child.tap("zq_setting_Close.png");
+  if (Child::scene_name() == "Exit_PopUp_Ad_View_New") child.tap("Exit_No_New.png");
+  child.wait(1s);
+}
+
+void reach_the_bath_s_next_button(Child& child) {
+  child.open_level(4);
+  Autoplay(child).step_until([] { return Child::sees("next_btn.png"); });
+  child.wait(1.5s);
+}
+
+void in_the_baby_s_care(Child& child) {
+  child.open_level(4);
+  Autoplay(child).step_until([] { return Child::scene_name() == "baby_view"; });
+  child.wait_for_hint();
+}
+
+/// Where the level-complete view of that level comes up: for the fourth, over the baby's care.
+std::function<void(Child&)> complete(int level) {
+  return [level](Child& child) {
+    if (level == 4) {
+      in_the_baby_s_care(child);
+    } else {
+      at_first_hint(child, level);
+    }
+    panel().NextAdCall();
+    child.wait(4s);
+  };
+}
+
+struct Place {
+  std::string name;
+  std::function<void(Child&)> reach;
+  friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+};
+
+std::vector<Place> every_place() {
+  std::vector<Place> places{{"MainMenu", open_main_menu},
+                            {"LevelList", open_level_list},
+                            {"PauseScreen", pause},
+                            {"QuitPopUp", ask_to_quit},
+                            {"TaskCompleteView", complete_a_task},
+                            {"BabysCare", in_the_baby_s_care},
+                            {"BathsNextButton", reach_the_bath_s_next_button}};
+  for (int level = 1; level <= MaxLevel; ++level) {
+    places.push_back(
+        {"Level" + std::to_string(level), [level](Child& child) { at_first_hint(child, level); }});
+    places.push_back({"LevelComplete" + std::to_string(level), complete(level)});
+  }
+  return places;
+}
+
+class WaysOut : public testing::TestWithParam<Place> {};
+
+// Whichever asks first counts, and the other does nothing at all: no click, count, level number,
+// flag, host call or used-up button. Ending the game beats any change, but what a press did before
+// it stays done. After a return to the scene, the way out that lost works as it does alone.
+TEST_P(WaysOut, OfTwoInOneFrameOnlyTheFirstLeavesATraceAndTheOtherStillWorksAfterAReturn) {
+  const Place& place = GetParam();
+  std::vector<WayOut> ways_out;
+  {
+    Child child;
+    place.reach(child);
+    ways_out = ways_out_of_the_top_scene();
+  }
+  const auto alone = [&place](const WayOut& way_out) {
+    return run(place.reach, [way_out](Child& child) { way_out(child, 0); });
+  };
+  std::vector<std::pair<WayOut, Trace>> leaving;
+  for (const WayOut& way_out : ways_out) {
+    if (Trace trace = alone(way_out); trace.left()) leaving.emplace_back(way_out, std::move(trace));
+  }
+  ASSERT_FALSE(leaving.empty());
+
+  for (const auto& [first, first_alone] : leaving) {
+    for (const auto& [second, second_alone] : leaving) {
+      if (&first == &second) continue;
+      SCOPED_TRACE(first.name + ", then " + second.name);
+      const Trace together = run(
+          place.reach,
+          [&](Child& child) {
+            first(child, 0);
+            second(child, 1);
+          },
+          [&](Child& child) {
+            if (!is_cover(Child::scene_name())) return;
+            return_from_cover(child);
+            second(child, 0);
+            child.run_ahead_to_a_new_scene();
+            child.wait(1.5s);
+          });
+
+      EXPECT_EQ(together.in_the_frame, first_alone.in_the_frame);
+      EXPECT_EQ(together.play_counts, first_alone.play_counts);
+      if (second_alone.ends()) {
+        EXPECT_TRUE(together.ends());
+        continue;
+      }
+      EXPECT_EQ(together.after, first_alone.after);
+      EXPECT_EQ(together.scene, first_alone.scene);
+      EXPECT_EQ(together.level, first_alone.level);
+      if (is_cover(together.scene)) {
+        EXPECT_EQ(together.scene_afterwards, second_alone.scene);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaysOut, testing::ValuesIn(every_place()),
+                         [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
+
+// --- Every way out, in the frame after a timer or an action asked for a change ---
+
+/// Brings the change on, and stops in the frame in which it has been asked for.
+std::function<void(Child&)> until_it_is_asked(const std::function<void(Child&)>& reach,
+                                              const Inputs& start) {
+  return [reach, start](Child& child) {
+    reach(child);
+    start(child);
+    child.wait_until([] { return stage().is_due(); }, 60s);
+  };
+}
+
+std::vector<Place> every_asked_change() {
+  const auto nothing = [](Child&) {};
+  return {{"SplashsEnd", until_it_is_asked(nothing, nothing)},
+          {"LoadingScreensEnd", until_it_is_asked(complete(1),
+                                                  [](Child& child) {
+                                                    child.tap("zq_level_complete_Next.png");
+                                                    child.wait_for_scene("Loading_screen_new");
+                                                  })},
+          {"ResumesPop", until_it_is_asked(pause, tap_with(1, "zq_setting_Resume.png"))},
+          {"BathsHandOver",
+           until_it_is_asked(reach_the_bath_s_next_button, tap_with(1, "next_btn.png"))}};
+}
+
+class AskedChange : public testing::TestWithParam<Place> {};
+
+TEST_P(AskedChange, LeavesNoWayOutOfTheSceneAnythingToDo) {
+  const Place& place = GetParam();
+  std::vector<WayOut> ways_out;
+  {
+    Child child;
+    place.reach(child);
+    ASSERT_TRUE(stage().is_due());
+    ways_out = ways_out_of_the_top_scene();
+  }
+  const Trace untouched = run(
+      place.reach, [](Child&) {}, nullptr, Settle::No);
+  EXPECT_TRUE(untouched.left());
+
+  for (const WayOut& way_out : ways_out) {
+    SCOPED_TRACE(way_out.name);
+    const Trace touched = run(
+        place.reach, [&](Child& child) { way_out(child, 0); }, nullptr, Settle::No);
+    EXPECT_EQ(touched.in_the_frame, untouched.in_the_frame);
+    EXPECT_EQ(touched.after, untouched.after);
+    EXPECT_EQ(touched.scene, untouched.scene);
+    EXPECT_EQ(touched.play_counts, untouched.play_counts);
+    EXPECT_EQ(touched.level, untouched.level);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AskedChange, testing::ValuesIn(every_asked_change()),
+                         [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quillobar

@@ -154,14 +154,14 @@ class Node {
   /// Whether a press at `point`, in the parent's space, is on this node's box, seen or not, and may
   /// act on it now.
   bool accepts_press(Vec2 point) const { return box().contains(point) && !is_held_back(); }
+  /// True when a point of the window is on this node, which has a size, and it is neither hidden
+  /// nor clipped there.
+  bool is_hit(Vec2 point) const;
 
  protected:
   void set_size(Size size) { size_ = size; }
   /// Makes this node a listener for touches and keys.
   void listen() { listens_ = true; }
-  /// True when a point of the window is on this node, which has a size, and it is neither hidden
-  /// nor clipped there.
-  bool is_hit(Vec2 point) const;
   /// A way out of a scene that is leaving.
   bool is_held_back() const { return way_out_ && is_leaving(); }
 
