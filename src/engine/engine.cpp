@@ -66,11 +66,11 @@ void Engine::change_scene() {
   // starts is there for the next scene's set-up to pause or stop. It is still leaving meanwhile, so
   // its ways out hear nothing of it, and it can ask for no other change.
   input_.forget_fingers();
-  stage_.carry_out();
+  const bool made = stage_.carry_out();
   textures_.release_unused();
 
   if (const Scene* scene = stage_.top()) {
-    platform_.observer.scene_shown(*scene);
+    platform_.observer.scene_shown(*scene, made);
   } else {
     audio_.stop_all();
     store_.save();

@@ -2,6 +2,7 @@
 
 #include "app/shared_state.h"
 #include "app/stagecraft.h"
+#include "support/shortcuts.h"
 
 namespace quillobar {
 namespace {
@@ -38,9 +39,15 @@ void Monkey::play() {
     return_to_play();
   }
 
+  // However it was broken in on, and whatever No left behind, calm play finishes the level.
   autoplay_.finish_level();
+  child_.wait(1s);
   child_.tap("zq_level_complete_Next.png");
+  if (Child::scene_name() != "Loading_screen_new") {
+    throw std::runtime_error("Next leads nowhere from " + Child::scene_name());
+  }
   check_loops();
+  check_play_counts();
   if (const auto missing = child_.names_of(Event::Kind::Missing); !missing.empty()) {
     throw std::runtime_error(missing.front() + " is missing");
   }
@@ -209,6 +216,24 @@ void Monkey::check_loops() {
         });
     if (started != events.rend() && started > came_up)
       throw std::runtime_error(sound + " of the activity is heard in " + scene);
+  }
+}
+
+void Monkey::check_play_counts() const {
+  std::array<int, MaxLevel + 1> starts{};
+  for (const Event& event : child_.events()) {
+    const auto activity = std::ranges::find(kActivities, event.name);
+    if (event.kind == Event::Kind::Scene && !event.back && activity != kActivities.end()) {
+      ++starts.at(activity - kActivities.begin() + 1);
+    }
+  }
+  for (int level = 1; level <= MaxLevel; ++level) {
+    const int count = store().get_int(numbered("LevelPlay%d", level));
+    if (count != starts.at(level)) {
+      throw std::runtime_error("level " + std::to_string(level) + " was started " +
+                               std::to_string(starts.at(level)) + " times, and counted " +
+                               std::to_string(count));
+    }
   }
 }
 

@@ -39,6 +39,8 @@ class Monkey {
   void check_loops();
   /// Once every finger is up and timed loops are over, nothing sounds that a finger would hold.
   void check_silence();
+  /// Each level's play count is the number of its starts seen.
+  void check_play_counts() const;
   void return_to_play();
 
   bool one_in(int chances) { return below(chances) == 0; }

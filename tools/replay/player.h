@@ -23,6 +23,8 @@ struct Event {
   std::string name = {};
   bool loop = false;
   std::vector<int> arguments = {};
+  /// Of a scene: it had been covered, and is on top again.
+  bool back = false;
 
   /// A host call as it is written in answers: "MoreCall(4)", or just "bannerHeight".
   std::string call() const;
@@ -117,7 +119,10 @@ class Player : private Observer, private HostPort {
   void run_frame();
   void open_gl();
   void record(Event::Kind kind, std::string name, bool loop = false);
-  void scene_shown(const Scene&) override { record(Event::Kind::Scene, scene_name()); }
+  void scene_shown(const Scene&, bool is_new) override {
+    record(Event::Kind::Scene, scene_name());
+    events_.back().back = !is_new;
+  }
   void sound_started(const std::string& name, bool loop) override {
     record(Event::Kind::Sound, name, loop);
   }

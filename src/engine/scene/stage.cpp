@@ -30,14 +30,16 @@ void Stage::request(std::size_t kept, SceneMaker make) {
   if (Scene* scene = top()) scene->leaving_ = true;
 }
 
-void Stage::carry_out() {
+bool Stage::carry_out() {
   const Change change = *std::exchange(pending_, std::nullopt);
   ScenePtr added = change.make ? change.make() : nullptr;
   // A scene that stays, on top or under the new one, is no longer leaving.
   for (const ScenePtr& scene : scenes_) scene->leaving_ = false;
-  if (change.make && !added) return;
+  if (change.make && !added) return false;
   scenes_.resize(change.kept);
-  if (added) scenes_.push_back(std::move(added));
+  if (!added) return false;
+  scenes_.push_back(std::move(added));
+  return true;
 }
 
 }  // namespace engine

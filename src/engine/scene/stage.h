@@ -57,8 +57,9 @@ class Stage {
   };
 
   void request(std::size_t kept, SceneMaker make);
-  /// Makes the new scene, if any, while the old ones still stand, and then lets them go.
-  void carry_out();
+  /// Makes the new scene, if any, while the old ones still stand, and then lets them go. Says
+  /// whether a new scene came up.
+  bool carry_out();
 
   std::vector<ScenePtr> scenes_;
   std::optional<Change> pending_;

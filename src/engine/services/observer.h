@@ -11,7 +11,8 @@ class Observer {
  public:
   virtual ~Observer() = default;
 
-  virtual void scene_shown(const Scene&) {}
+  /// A scene came to the top: one just made, or one that was covered (`is_new` false).
+  virtual void scene_shown(const Scene& /*scene*/, bool /*is_new*/) {}
   virtual void sound_started(const std::string& /*name*/, bool /*loop*/) {}
   virtual void music_started(const std::string& /*name*/) {}
   virtual void asset_missing(const std::string& /*name*/) {}
