@@ -208,20 +208,67 @@ TEST(Storage, SavingNeverWritesThroughWhatLiesAtTheDraftsName) {
   }
 }
 
-TEST(Storage, AFolderThatCannotBeWrittenWarnsOnce) {
+TEST(Storage, ALinkAtTheFilesNameIsReadThenReplacedByAFileAndThatIsSaid) {
+  const ScratchFolder scratch;
+  const ScratchFolder outside;
+  const fs::path file = scratch.path() / "progress.json";
+  const std::string linked = R"({"bools": {}, "ints": {"count": 3}})";
+  outside.write("linked.json", linked);
+  const struct {
+    fs::path target;
+    int count;
+  } cases[] = {{outside.path() / "linked.json", 3}, {outside.path() / "gone.json", 0}};
+  for (const auto& [target, count] : cases) {
+    SCOPED_TRACE(target);
+    fs::remove(file);
+    fs::create_symlink(target, file);
+    testing::internal::CaptureStderr();
+    {
+      Store store(scratch.path());
+      EXPECT_EQ(store.get_int("count"), count);
+      for (const int later : {7, 8}) {
+        store.set_int("count", later);
+        store.save();
+      }
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+    EXPECT_THAT(warnings, testing::AllOf(testing::HasSubstr(file.string() + " was a link to " +
+                                                            target.string()),
+                                         testing::HasSubstr("now a file")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(Store(scratch.path()).get_int("count"), 8);
+  }
+  EXPECT_EQ(read_file(outside.path() / "linked.json"), linked);
+  EXPECT_FALSE(fs::exists(outside.path() / "gone.json"));
+}
+
+TEST(Storage, AFolderThatCannotBeWrittenWarnsOnceAndNamesWhatIsInTheWay) {
   const ScratchFolder scratch;
   scratch.write("a file", "");
-  Store store(scratch.path() / "a file" / "folder");
-  testing::internal::CaptureStderr();
-  for (int count = 1; count <= 3; ++count) {
-    store.set_int("count", count);
-    store.save();
+  fs::create_directories(scratch.path() / "folder" / "progress.json.new");
+  const struct {
+    fs::path folder;
+    std::string said;
+  } cases[] = {
+      {scratch.path() / "a file" / "folder",
+       "cannot write in " + (scratch.path() / "a file" / "folder").string() + ";"},
+      {scratch.path() / "folder", "cannot write in " + (scratch.path() / "folder").string() + ": " +
+                                      (scratch.path() / "folder/progress.json.new").string() +
+                                      " is in the way;"},
+  };
+  for (const auto& [folder, said] : cases) {
+    Store store(folder);
+    testing::internal::CaptureStderr();
+    for (int count = 1; count <= 3; ++count) {
+      store.set_int("count", count);
+      store.save();
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+    EXPECT_THAT(warnings, testing::HasSubstr(said));
+    EXPECT_EQ(store.get_int("count"), 3);
   }
-  const std::string warnings = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
-  EXPECT_THAT(warnings, testing::HasSubstr("cannot write in " +
-                                           (scratch.path() / "a file" / "folder").string()));
-  EXPECT_EQ(store.get_int("count"), 3);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
   // The draft is always a new file, so that nothing is written through a link planted at its
   // name. A draft that a killed writer left goes first; unlink takes a link, not what it leads to.
   const std::string name = path.filename();
-  const std::string draft = name + ".new";
+  const std::string draft = draft_of(name);
   if (unlinkat(at, draft.c_str(), 0) != 0 && errno != ENOENT) return false;
   Descriptor file(
       openat(at, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -121,5 +121,7 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
   unlinkat(at, draft.c_str(), 0);
   return false;
 }
+
+fs::path draft_of(const fs::path& path) { return path.string() + ".new"; }
 
 }  // namespace engine

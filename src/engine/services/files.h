@@ -21,5 +21,8 @@ std::string read_file(const std::filesystem::path& path, std::error_code& error)
 /// Replaces a file so that a crash or a power cut at any moment leaves the old or the new content,
 /// whole. Makes the folder if need be, never writes through a link, and says whether it all worked.
 bool write_file_atomically(const std::filesystem::path& path, std::string_view content);
+/// Where write_file_atomically() writes the new content before it takes the file's name. Whatever
+/// lies there is removed first; what cannot be, such as a folder, stops every write.
+std::filesystem::path draft_of(const std::filesystem::path& path);
 
 }  // namespace engine

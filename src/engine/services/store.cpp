@@ -64,8 +64,21 @@ void Store::set_bool(const std::string& key, bool value) { changed_ |= assign(bo
 
 void Store::save() {
   if (!std::exchange(changed_, false) || file_.empty()) return;
-  if (!write() && !std::exchange(warned_, true)) {
-    warn("cannot write in " + file_.parent_path().string() + "; progress will not be kept");
+  std::error_code error;
+  const fs::path link = fs::read_symlink(file_, error);
+  if (write()) {
+    // Writing through it could change any file of the user's, so the link goes; but what it led
+    // to no longer hears of the game, which the user may not expect.
+    if (!link.empty()) {
+      warn(file_.string() + " was a link to " + link.string() + ", and is now a file of its own");
+    }
+  } else if (!std::exchange(warned_, true)) {
+    const fs::path draft = draft_of(file_);
+    const std::string in_the_way = fs::exists(fs::symlink_status(draft, error))
+                                       ? ": " + draft.string() + " is in the way"
+                                       : "";
+    warn("cannot write in " + file_.parent_path().string() + in_the_way +
+         "; progress will not be kept");
   }
 }
 

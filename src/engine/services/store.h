@@ -23,7 +23,8 @@ class Store {
   void set_bool(const std::string& key, bool value);
 
   /// Writes the file, whole and atomically, if anything has changed. The engine calls it after each
-  /// frame. A failure warns once, and play goes on.
+  /// frame. A failure warns once, and play goes on. A link at the file's name is replaced, not
+  /// written through, and that warns too.
   void save();
 
  private:
