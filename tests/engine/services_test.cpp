@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/engine_test.h"
 #include "engine/services/files.h"
@@ -91,7 +92,7 @@ TEST(Storage, ValuesOutlastTheRunAndAreWrittenOnlyAfterAChange) {
     Store store(folder);
     store.set_int("count", -7);
     store.set_bool("flag", true);
-    EXPECT_FALSE(fs::exists(folder)) << "setting does not write";
+    EXPECT_FALSE(fs::exists(folder / "progress.json")) << "setting does not write";
   }
 
   Store store(folder);
@@ -102,7 +103,37 @@ TEST(Storage, ValuesOutlastTheRunAndAreWrittenOnlyAfterAChange) {
   fs::remove(folder / "progress.json");
   store.set_int("count", -7);
   store.save();
-  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_FALSE(fs::exists(folder / "progress.json"));
+}
+
+TEST(Storage, AStoreOnAFolderInUseNeitherReadsNorWritesThereAndSaysSo) {
+  const ScratchFolder scratch;
+  const fs::path file = scratch.path() / "progress.json";
+  scratch.write("progress.json", R"({"bools": {}, "ints": {"count": 3}})");
+  std::optional<Store> first(std::in_place, scratch.path());
+  first->set_int("count", 4);
+  first->save();
+  const std::string kept = read_file(file);
+
+  testing::internal::CaptureStderr();
+  for (int tries = 1; tries <= 2; ++tries) {
+    Store second(scratch.path());
+    EXPECT_EQ(second.get_int("count"), 0) << "read";
+    second.set_int("count", 9);
+    second.set_bool("flag", true);
+    second.save();
+  }
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(warnings, '\n'), 2);
+  EXPECT_THAT(warnings, testing::HasSubstr("already running on " + scratch.path().string()));
+  EXPECT_EQ(read_file(file), kept);
+
+  // The first keeps the folder though others have tried it, and lets go of it as it goes.
+  first->set_int("count", 5);
+  first->save();
+  first.reset();
+  EXPECT_EQ(Store(scratch.path()).get_int("count"), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 1) << "a lock left behind";
 }
 
 TEST(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {

@@ -39,8 +39,19 @@ bool assign(std::map<std::string, Value>& table, const std::string& key, Value v
 
 }  // namespace
 
-Store::Store(const fs::path& folder) {
+Store::Store(const fs::path& folder, std::optional<FolderLock> lock) {
   if (folder.empty()) return;
+  if (lock) {
+    lock_.emplace(std::move(*lock));
+  } else {
+    lock_.emplace(folder);
+  }
+  // Two games on one folder would each write what they hold, and the later would undo the other's
+  // progress. Even reading is left alone: a damaged file is the holder's to set aside.
+  if (lock_->is_in_use()) {
+    warn("the game is already running on " + folder.string() + "; progress will not be kept");
+    return;
+  }
   file_ = folder / "progress.json";
   std::error_code error;
   const std::string content = read_file(file_, error);
