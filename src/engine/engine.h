@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "engine/application.h"
 #include "engine/motion/timeline.h"
@@ -21,7 +23,9 @@ namespace engine {
 struct Platform {
   std::filesystem::path asset_folder;
   std::filesystem::path data_folder;  ///< empty keeps nothing
-  Size surface;                       ///< in pixels
+  /// The data folder's lock, where the host took it already; otherwise the store takes it.
+  std::optional<FolderLock> data_lock = std::nullopt;
+  Size surface;  ///< in pixels
   AudioDevice& audio_device;
   HostPort& host;
   Observer& observer;
@@ -72,7 +76,7 @@ class Engine {
   Assets assets_{platform_.asset_folder, platform_.observer};
   TextureCache textures_{assets_};
   Audio audio_{platform_.audio_device, assets_, platform_.observer};
-  Store store_{platform_.data_folder};
+  Store store_{platform_.data_folder, std::move(platform_.data_lock)};
   Timeline timeline_;
   Input input_;
   Stage stage_;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "app/stagecraft.h"
 #include "desktop/virtual_desktop.h"
 #include "engine/services/files.h"
@@ -40,6 +42,10 @@ class ProgramTest : public testing::Test {
   static constexpr int kLeftBar = (VirtualDesktop::kWidth - kSurfaceWidth) / 2;
 
   void start(const Words& settings = {}, const Words& flags = {}) {
+    game.emplace(command(settings, flags));
+  }
+
+  Words command(const Words& settings = {}, const Words& flags = {}) const {
     Words command{"--chdir=/",
                   "--unset=WAYLAND_DISPLAY",
                   "--unset=XDG_RUNTIME_DIR",
@@ -53,7 +59,7 @@ class ProgramTest : public testing::Test {
     command.insert(command.end(), settings.begin(), settings.end());
     command.push_back(QUILLOBAR_PROGRAM);
     command.insert(command.end(), flags.begin(), flags.end());
-    game.emplace(command);
+    return command;
   }
 
   /// For what needs the game to be running.
@@ -145,6 +151,39 @@ TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
 
 // The game presents only frames that bring something new, so a window that has lost its pixels
 // must be presented again.
+// As when a launcher is clicked twice: the second window would open over the first, and the two
+// games would each write what they hold.
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderEndsAtOnceAndOneThatWasKilledLeavesItFree) {
+  const fs::path folder = home.path() / "quillobar";
+  start();
+  wait_for_menu();
+  fill_desktop();
+  const std::string kept = read_file(folder / "progress.json");
+
+  Process second(command());
+  EXPECT_EQ(second.exit_status(), 1);
+  EXPECT_THAT(
+      second.error_lines(),
+      ElementsAre(HasSubstr("quillobar: the game is already running on " + folder.string())));
+  EXPECT_EQ(read_file(folder / "progress.json"), kept);
+
+  expect_soon("a level's play count", [&] {
+    click(kPlayButton);
+    click(kLevelPicture);
+    return has_stored("LevelPlay");
+  });
+  EXPECT_THAT(read_file(folder / "progress.json"),
+              AllOf(HasSubstr("FirstTimeRateUs"), HasSubstr("FullADTimeCountKey")));
+
+  game->kill();
+  EXPECT_EQ(game->exit_status(), 128 + SIGKILL);
+  fs::remove(folder / "progress.json");
+  start();
+  wait_for_menu();
+  EXPECT_EQ(escape(), 0);
+  EXPECT_THAT(game->error_lines(), IsEmpty());
+}
+
 TEST_F(ProgramTest, ShowsItsPictureAgainOnceUncovered) {
   start();
   wait_for_menu();

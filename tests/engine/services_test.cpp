@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/engine_test.h"
 #include "engine/services/files.h"
@@ -91,7 +92,7 @@ TEST(Storage, ValuesOutlastTheRunAndAreWrittenOnlyAfterAChange) {
     Store store(folder);
     store.set_int("count", -7);
     store.set_bool("flag", true);
-    EXPECT_FALSE(fs::exists(folder)) << "setting does not write";
+    EXPECT_FALSE(fs::exists(folder / "progress.json")) << "setting does not write";
   }
 
   Store store(folder);
@@ -102,7 +103,37 @@ TEST(Storage, ValuesOutlastTheRunAndAreWrittenOnlyAfterAChange) {
   fs::remove(folder / "progress.json");
   store.set_int("count", -7);
   store.save();
-  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_FALSE(fs::exists(folder / "progress.json"));
+}
+
+TEST(Storage, AStoreOnAFolderInUseNeitherReadsNorWritesThereAndSaysSo) {
+  const ScratchFolder scratch;
+  const fs::path file = scratch.path() / "progress.json";
+  scratch.write("progress.json", R"({"bools": {}, "ints": {"count": 3}})");
+  std::optional<Store> first(std::in_place, scratch.path());
+  first->set_int("count", 4);
+  first->save();
+  const std::string kept = read_file(file);
+
+  testing::internal::CaptureStderr();
+  for (int tries = 1; tries <= 2; ++tries) {
+    Store second(scratch.path());
+    EXPECT_EQ(second.get_int("count"), 0) << "read";
+    second.set_int("count", 9);
+    second.set_bool("flag", true);
+    second.save();
+  }
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(warnings, '\n'), 2);
+  EXPECT_THAT(warnings, testing::HasSubstr("already running on " + scratch.path().string()));
+  EXPECT_EQ(read_file(file), kept);
+
+  // The first keeps the folder though others have tried it, and lets go of it as it goes.
+  first->set_int("count", 5);
+  first->save();
+  first.reset();
+  EXPECT_EQ(Store(scratch.path()).get_int("count"), 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 1) << "a lock left behind";
 }
 
 TEST(Storage, ADamagedFileIsSetAsideAndNeverOverwritten) {
@@ -208,20 +239,67 @@ TEST(Storage, SavingNeverWritesThroughWhatLiesAtTheDraftsName) {
   }
 }
 
-TEST(Storage, AFolderThatCannotBeWrittenWarnsOnce) {
+TEST(Storage, ALinkAtTheFilesNameIsReadThenReplacedByAFileAndThatIsSaid) {
+  const ScratchFolder scratch;
+  const ScratchFolder outside;
+  const fs::path file = scratch.path() / "progress.json";
+  const std::string linked = R"({"bools": {}, "ints": {"count": 3}})";
+  outside.write("linked.json", linked);
+  const struct {
+    fs::path target;
+    int count;
+  } cases[] = {{outside.path() / "linked.json", 3}, {outside.path() / "gone.json", 0}};
+  for (const auto& [target, count] : cases) {
+    SCOPED_TRACE(target);
+    fs::remove(file);
+    fs::create_symlink(target, file);
+    testing::internal::CaptureStderr();
+    {
+      Store store(scratch.path());
+      EXPECT_EQ(store.get_int("count"), count);
+      for (const int later : {7, 8}) {
+        store.set_int("count", later);
+        store.save();
+      }
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+    EXPECT_THAT(warnings, testing::AllOf(testing::HasSubstr(file.string() + " was a link to " +
+                                                            target.string()),
+                                         testing::HasSubstr("now a file")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(Store(scratch.path()).get_int("count"), 8);
+  }
+  EXPECT_EQ(read_file(outside.path() / "linked.json"), linked);
+  EXPECT_FALSE(fs::exists(outside.path() / "gone.json"));
+}
+
+TEST(Storage, AFolderThatCannotBeWrittenWarnsOnceAndNamesWhatIsInTheWay) {
   const ScratchFolder scratch;
   scratch.write("a file", "");
-  Store store(scratch.path() / "a file" / "folder");
-  testing::internal::CaptureStderr();
-  for (int count = 1; count <= 3; ++count) {
-    store.set_int("count", count);
-    store.save();
+  fs::create_directories(scratch.path() / "folder" / "progress.json.new");
+  const struct {
+    fs::path folder;
+    std::string said;
+  } cases[] = {
+      {scratch.path() / "a file" / "folder",
+       "cannot write in " + (scratch.path() / "a file" / "folder").string() + ";"},
+      {scratch.path() / "folder", "cannot write in " + (scratch.path() / "folder").string() + ": " +
+                                      (scratch.path() / "folder/progress.json.new").string() +
+                                      " is in the way;"},
+  };
+  for (const auto& [folder, said] : cases) {
+    Store store(folder);
+    testing::internal::CaptureStderr();
+    for (int count = 1; count <= 3; ++count) {
+      store.set_int("count", count);
+      store.save();
+    }
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
+    EXPECT_THAT(warnings, testing::HasSubstr(said));
+    EXPECT_EQ(store.get_int("count"), 3);
   }
-  const std::string warnings = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::ranges::count(warnings, '\n'), 1);
-  EXPECT_THAT(warnings, testing::HasSubstr("cannot write in " +
-                                           (scratch.path() / "a file" / "folder").string()));
-  EXPECT_EQ(store.get_int("count"), 3);
 }
 
 }  // namespace

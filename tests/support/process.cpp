@@ -55,7 +55,11 @@ bool Process::has_ended() {
 }
 
 void Process::terminate() {
-  if (!has_ended()) kill(id_, SIGTERM);
+  if (!has_ended()) ::kill(id_, SIGTERM);
+}
+
+void Process::kill() {
+  if (!has_ended()) ::kill(id_, SIGKILL);
 }
 
 int Process::exit_status() {

@@ -26,6 +26,8 @@ class Process {
 
   bool has_ended();
   void terminate();
+  /// As kill -9 does: it has no chance to tidy up.
+  void kill();
   /// Waits for the end. A death by signal is 128 and its number.
   int exit_status();
 

@@ -29,6 +29,8 @@ class Descriptor {
   }
 
   int number() const { return number_; }
+  /// Hands the descriptor over, to be closed by its new owner.
+  int release() { return std::exchange(number_, -1); }
   /// Says whether it closed cleanly.
   bool close() { return ::close(std::exchange(number_, -1)) == 0; }
 
@@ -44,6 +46,14 @@ bool write_all(int file, std::string_view content) {
     content.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
+}
+
+/// Whether the name is that file's, and not a link to it.
+bool names(const fs::path& path, int file) {
+  struct stat held {};
+  struct stat named {};
+  return fstat(file, &held) == 0 && lstat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 }  // namespace
 
@@ -105,7 +115,7 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
   // The draft is always a new file, so that nothing is written through a link planted at its
   // name. A draft that a killed writer left goes first; unlink takes a link, not what it leads to.
   const std::string name = path.filename();
-  const std::string draft = name + ".new";
+  const std::string draft = draft_of(name);
   if (unlinkat(at, draft.c_str(), 0) != 0 && errno != ENOENT) return false;
   Descriptor file(
       openat(at, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -120,6 +130,44 @@ bool write_file_atomically(const fs::path& path, std::string_view content) {
   }
   unlinkat(at, draft.c_str(), 0);
   return false;
+}
+
+fs::path draft_of(const fs::path& path) { return path.string() + ".new"; }
+
+FolderLock::FolderLock(const fs::path& folder) : file_(folder / ".lock") {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  // A holder takes the file away as it lets go, so that the file outlives no holder but a killed
+  // one. A claim on a file that has lost its name since it was opened claims nothing: so the one
+  // that has the name now is tried, until the claim is on the file of that name.
+  while (true) {
+    // Read only, which a claim needs no more than, so that it holds in a folder that cannot be
+    // written too. Not blocking, for a pipe at the name.
+    Descriptor file(open(
+        file_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+    if (file.number() < 0) return;
+    if (flock(file.number(), LOCK_EX | LOCK_NB) != 0) {
+      in_use_ = errno == EWOULDBLOCK;
+      return;
+    }
+    if (names(file_, file.number())) {
+      descriptor_ = file.release();
+      return;
+    }
+  }
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : file_(std::move(other.file_)),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      in_use_(other.in_use_) {}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ < 0) return;
+  // Before the claim ends, so that no one claims a file on its way out; and only if the name is
+  // still this file's, not one that another holder made after this one was taken away.
+  if (names(file_, descriptor_)) unlink(file_.c_str());
+  close(descriptor_);
 }
 
 }  // namespace engine

@@ -39,8 +39,19 @@ bool assign(std::map<std::string, Value>& table, const std::string& key, Value v
 
 }  // namespace
 
-Store::Store(const fs::path& folder) {
+Store::Store(const fs::path& folder, std::optional<FolderLock> lock) {
   if (folder.empty()) return;
+  if (lock) {
+    lock_.emplace(std::move(*lock));
+  } else {
+    lock_.emplace(folder);
+  }
+  // Two games on one folder would each write what they hold, and the later would undo the other's
+  // progress. Even reading is left alone: a damaged file is the holder's to set aside.
+  if (lock_->is_in_use()) {
+    warn("the game is already running on " + folder.string() + "; progress will not be kept");
+    return;
+  }
   file_ = folder / "progress.json";
   std::error_code error;
   const std::string content = read_file(file_, error);
@@ -64,8 +75,21 @@ void Store::set_bool(const std::string& key, bool value) { changed_ |= assign(bo
 
 void Store::save() {
   if (!std::exchange(changed_, false) || file_.empty()) return;
-  if (!write() && !std::exchange(warned_, true)) {
-    warn("cannot write in " + file_.parent_path().string() + "; progress will not be kept");
+  std::error_code error;
+  const fs::path link = fs::read_symlink(file_, error);
+  if (write()) {
+    // Writing through it could change any file of the user's, so the link goes; but what it led
+    // to no longer hears of the game, which the user may not expect.
+    if (!link.empty()) {
+      warn(file_.string() + " was a link to " + link.string() + ", and is now a file of its own");
+    }
+  } else if (!std::exchange(warned_, true)) {
+    const fs::path draft = draft_of(file_);
+    const std::string in_the_way = fs::exists(fs::symlink_status(draft, error))
+                                       ? ": " + draft.string() + " is in the way"
+                                       : "";
+    warn("cannot write in " + file_.parent_path().string() + in_the_way +
+         "; progress will not be kept");
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "engine/services/files.h"
 
 namespace engine {
 
@@ -11,7 +14,12 @@ class Store {
  public:
   /// Loads the store of that folder; an empty path keeps nothing. A damaged file is set aside, and
   /// the store starts afresh. One that cannot be read is left as it is, and nothing is kept.
-  explicit Store(const std::filesystem::path& folder);
+  ///
+  /// The store holds its folder's lock for its life, and keeps nothing in a folder in use: it
+  /// neither reads nor writes there, and warns. A host that must know sooner gives the lock that it
+  /// took of that folder; otherwise the store takes it.
+  explicit Store(const std::filesystem::path& folder,
+                 std::optional<FolderLock> lock = std::nullopt);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
   ~Store() { save(); }
@@ -23,7 +31,8 @@ class Store {
   void set_bool(const std::string& key, bool value);
 
   /// Writes the file, whole and atomically, if anything has changed. The engine calls it after each
-  /// frame. A failure warns once, and play goes on.
+  /// frame. A failure warns once, and play goes on. A link at the file's name is replaced, not
+  /// written through, and that warns too.
   void save();
 
  private:
@@ -31,7 +40,8 @@ class Store {
   bool load(const std::string& content);
   void set_aside();
 
-  std::filesystem::path file_;
+  std::optional<FolderLock> lock_;
+  std::filesystem::path file_;  ///< empty where nothing is kept
   std::map<std::string, int> ints_;
   std::map<std::string, bool> bools_;
   bool changed_ = false;

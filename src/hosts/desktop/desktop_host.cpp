@@ -1,6 +1,7 @@
 #include "hosts/desktop/desktop_host.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -15,12 +16,29 @@ using Clock = std::chrono::steady_clock;
 
 /// A signal that comes just before a wait does not interrupt it, so no wait is endless.
 constexpr std::chrono::milliseconds kLongestWait = 1s;
+
+/// A second game on a folder in use would keep nothing, and its window would open over the first,
+/// where the two look like one; so it opens none. The lock goes on to the store.
+std::optional<FolderLock> lock_data_folder(const std::filesystem::path& folder) {
+  if (folder.empty()) return std::nullopt;
+  FolderLock lock(folder);
+  if (lock.is_in_use()) {
+    throw std::runtime_error("the game is already running on " + folder.string() +
+                             "; play in its window, or name another folder with --data");
+  }
+  return lock;
+}
 }  // namespace
 
 DesktopHost::DesktopHost(Application& application, const Folders& folders, RandomSource random)
+    : DesktopHost(application, folders, lock_data_folder(folders.data), std::move(random)) {}
+
+DesktopHost::DesktopHost(Application& application, const Folders& folders,
+                         std::optional<FolderLock> data_lock, RandomSource random)
     : window_(application.context_attributes()),
       engine_(application, {.asset_folder = folders.assets,
                             .data_folder = folders.data,
+                            .data_lock = std::move(data_lock),
                             .surface = window_.letterbox().surface_pixels(),
                             .audio_device = *sound_,
                             .host = *this,

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,8 +22,9 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
     std::filesystem::path data;  ///< empty keeps nothing
   };
 
-  /// Throws std::runtime_error, with advice, if the game cannot be shown. A run that must show the
-  /// same as another, as a measurement does, gives a seeded `random`.
+  /// Throws std::runtime_error, with advice, if the game cannot be shown, or if it is already
+  /// running on the data folder: then before it opens a window. A run that must show the same as
+  /// another, as a measurement does, gives a seeded `random`.
   DesktopHost(engine::Application& application, const Folders& folders,
               engine::RandomSource random = engine::system_random());
 
@@ -36,6 +38,9 @@ class DesktopHost final : private engine::HostPort, private engine::Observer {
   long frames_played() const { return frames_played_; }
 
  private:
+  DesktopHost(engine::Application& application, const Folders& folders,
+              std::optional<engine::FolderLock> data_lock, engine::RandomSource random);
+
   void take_events();
   void play_until_minimised();
   void sleep_until_restored();

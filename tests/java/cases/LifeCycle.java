@@ -4,7 +4,10 @@ import static com.quillobar.test.Check.expect;
 import static com.quillobar.test.Check.expectEqual;
 
 import com.quillobar.Quillobar;
+import java.io.BufferedReader;
 import java.io.IOException;
+import java.io.InputStreamReader;
+import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
@@ -180,6 +183,37 @@ final class LifeCycle {
     Path progress = data.resolve("progress.json");
     expect(Files.readString(progress).contains("FirstTimeRateUs"), "saved progress");
     Files.delete(progress);
+    Files.delete(data);
+  }
+
+  /** Another game holds the folder: this one plays on, keeps nothing there, and says so. */
+  static void onAFolderInUse() throws IOException, InterruptedException {
+    Path data = Files.createTempDirectory(Path.of("").toAbsolutePath(), "data");
+    Process other =
+        new ProcessBuilder(
+                Check.BUILD.resolve("replay").toString(),
+                "--assets", Surface.ASSETS.toString(), "--data", data.toString())
+            .redirectError(ProcessBuilder.Redirect.INHERIT)
+            .start();
+    // It holds the folder once it answers, and until its script ends.
+    other.getOutputStream().write("wait 0\n".getBytes(StandardCharsets.UTF_8));
+    other.getOutputStream().flush();
+    BufferedReader replies =
+        new BufferedReader(new InputStreamReader(other.getInputStream(), StandardCharsets.UTF_8));
+    for (String line = ""; !line.contains("\"ok\""); line = replies.readLine()) {
+      expect(line != null, "the other game's answer");
+    }
+
+    Surface[] launched = new Surface[1];
+    String said = Surface.errorsDuring(() -> launched[0] = Surface.launch("quillobar", data));
+    expect(
+        said.lines().count() == 1 && said.contains("already running on " + data),
+        "one line on why nothing is kept: " + said);
+    launched[0].playToMenu();
+    expect(!Files.exists(data.resolve("progress.json")), "nothing kept");
+
+    other.getOutputStream().close();
+    expectEqual(0, other.waitFor());
     Files.delete(data);
   }
 
