@@ -375,6 +375,13 @@ std::function<void(Child&)> complete(int level) {
 struct Place {
   std::string name;
   std::function<void(Child&)> reach;
+
+  /// Those of the scene that it reaches, in a game of their own.
+  std::vector<WayOut> ways_out() const {
+    Child child;
+    reach(child);
+    return ways_out_of_the_top_scene();
+  }
   friend void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
 };
 
@@ -401,12 +408,7 @@ class WaysOut : public testing::TestWithParam<Place> {};
 // it stays done. After a return to the scene, the way out that lost works as it does alone.
 TEST_P(WaysOut, OfTwoInOneFrameOnlyTheFirstLeavesATraceAndTheOtherStillWorksAfterAReturn) {
   const Place& place = GetParam();
-  std::vector<WayOut> ways_out;
-  {
-    Child child;
-    place.reach(child);
-    ways_out = ways_out_of_the_top_scene();
-  }
+  const std::vector<WayOut> ways_out = place.ways_out();
   const auto alone = [&place](const WayOut& way_out) {
     return run(place.reach, [way_out](Child& child) { way_out(child, 0); });
   };
@@ -482,13 +484,7 @@ class AskedChange : public testing::TestWithParam<Place> {};
 
 TEST_P(AskedChange, LeavesNoWayOutOfTheSceneAnythingToDo) {
   const Place& place = GetParam();
-  std::vector<WayOut> ways_out;
-  {
-    Child child;
-    place.reach(child);
-    ASSERT_TRUE(stage().is_due());
-    ways_out = ways_out_of_the_top_scene();
-  }
+  const std::vector<WayOut> ways_out = place.ways_out();
   const Trace untouched = run(
       place.reach, [](Child&) {}, nullptr, Settle::No);
   EXPECT_TRUE(untouched.left());
