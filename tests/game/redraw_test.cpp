@@ -1,4 +1,6 @@
 // Drawing only where a frame differs from the last one must show just what drawing all of it shows.
+#include <GLES3/gl3.h>
+
 #include <cstdlib>
 #include <functional>
 
@@ -295,6 +297,117 @@ TEST(Redraw, AtRestNothingIsDrawnWhereNothingMovesAndLittleWhereLittleDoes) {
     EXPECT_LE(largest_damage, 768 * 1024 / 20);
   }
 }
+
+// The context's state is the game's, but a host, or a library of its own, may change it between
+// frames: the game must draw just as it does on a context that nothing else touched.
+
+GLuint buffer_of(GLenum target) {
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(target, buffer);
+  glBufferData(target, 1024, nullptr, GL_STREAM_DRAW);
+  return buffer;
+}
+
+struct Leftover {
+  const char* name;
+  void (*leave)();
+};
+
+// What an OpenGL ES 3.0 host may leave behind, each alone. Objects are left to the context.
+const Leftover kLeftovers[] = {
+    {"texture unit 1 active", [] { glActiveTexture(GL_TEXTURE1); }},
+    {"the depth test on, over depths of 0",
+     [] {
+       glDepthMask(GL_TRUE);
+       glClearDepthf(0);
+       glClear(GL_DEPTH_BUFFER_BIT);
+       glEnable(GL_DEPTH_TEST);
+     }},
+    {"the stencil test on, passing nothing",
+     [] {
+       glEnable(GL_STENCIL_TEST);
+       glStencilFunc(GL_NEVER, 0, 0xFF);
+       glStencilMask(0);
+     }},
+    {"a scissor of one pixel",
+     [] {
+       glEnable(GL_SCISSOR_TEST);
+       glScissor(0, 0, 1, 1);
+     }},
+    {"a viewport of one pixel", [] { glViewport(0, 0, 1, 1); }},
+    {"blending that subtracts", [] { glBlendEquation(GL_FUNC_REVERSE_SUBTRACT); }},
+    {"blending by the constant colour",
+     [] {
+       glEnable(GL_BLEND);
+       glBlendFunc(GL_CONSTANT_COLOR, GL_ZERO);
+     }},
+    {"no colour written", [] { glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE); }},
+    {"both faces culled",
+     [] {
+       glEnable(GL_CULL_FACE);
+       glCullFace(GL_FRONT_AND_BACK);
+     }},
+    {"the rasterizer discarding", [] { glEnable(GL_RASTERIZER_DISCARD); }},
+    {"no program", [] { glUseProgram(0); }},
+    {"a vertex array of its own",
+     [] {
+       GLuint array = 0;
+       glGenVertexArrays(1, &array);
+       glBindVertexArray(array);
+       buffer_of(GL_ARRAY_BUFFER);
+     }},
+    {"rows unpacked a pixel long, after skipping some",
+     [] {
+       glPixelStorei(GL_UNPACK_ROW_LENGTH, 1);
+       glPixelStorei(GL_UNPACK_SKIP_ROWS, 3);
+       glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+     }},
+    {"a buffer to unpack from", [] { buffer_of(GL_PIXEL_UNPACK_BUFFER); }},
+    {"a buffer to pack into", [] { buffer_of(GL_PIXEL_PACK_BUFFER); }},
+    {"no colour buffer to draw on",
+     [] {
+       const GLenum none = GL_NONE;
+       glDrawBuffers(1, &none);
+     }},
+    {"no colour buffer to read", [] { glReadBuffer(GL_NONE); }},
+};
+
+class ContextState : public testing::TestWithParam<Surface> {
+ protected:
+  void TearDown() override { EXPECT_THAT(child.names_of(Event::Kind::Missing), IsEmpty()); }
+
+  Child child;
+};
+
+// On the main menu, which moves in every frame. Each case starts from a fresh context, where the
+// renderer is made after the host has had its way, and then draws whole, and in part.
+TEST_P(ContextState, FramesLookAsOnAContextThatNothingElseTouched) {
+  const Surface surface = GetParam();
+  child.wait_for_scene("main_screen", 70s);
+  child.wait(2s);
+  for (const auto& [name, leave] : kLeftovers) {
+    SCOPED_TRACE(name);
+    child.lose_context();
+    const Image clean = child.drawn_whole_apart(surface);
+    leave();
+    child.draw(surface);
+    EXPECT_EQ(Renderer::read_pixels(child.viewport()).bytes, clean.bytes) << "the first frame";
+
+    leave();
+    child.draw_whole(surface);
+    EXPECT_EQ(Renderer::read_pixels(child.viewport()).bytes, clean.bytes) << "drawn whole again";
+
+    leave();
+    child.wait(Player::kFrame);
+    EXPECT_TRUE(child.draw(surface).changed);
+    EXPECT_EQ(Renderer::read_pixels(child.viewport()).bytes, child.drawn_whole_apart(surface).bytes)
+        << "what changed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ContextState, testing::Values(Surface::Kept, Surface::Unknown),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace quillobar

@@ -78,6 +78,28 @@ bool has_gl_extension(std::string_view name) {
   return false;
 }
 
+void reset_context_state() {
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE,
+                                  GL_BLEND, GL_POLYGON_OFFSET_FILL, GL_SAMPLE_ALPHA_TO_COVERAGE,
+                                  GL_SAMPLE_COVERAGE, GL_RASTERIZER_DISCARD}) {
+    glDisable(capability);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBlendEquation(GL_FUNC_ADD);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glHint(GL_GENERATE_MIPMAP_HINT, GL_DONT_CARE);
+  // A buffer bound there would take the place of memory in uploads and reads.
+  glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+  for (const GLenum layout :
+       {GL_UNPACK_ROW_LENGTH, GL_UNPACK_IMAGE_HEIGHT, GL_UNPACK_SKIP_ROWS, GL_UNPACK_SKIP_PIXELS,
+        GL_UNPACK_SKIP_IMAGES, GL_PACK_ROW_LENGTH, GL_PACK_SKIP_ROWS, GL_PACK_SKIP_PIXELS}) {
+    glPixelStorei(layout, 0);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+}
+
 ShaderProgram::ShaderProgram()
     : program_(link_program()),
       samplers_{make_sampler(GL_NEAREST, GL_NEAREST), make_sampler(GL_LINEAR, GL_LINEAR),

@@ -23,6 +23,13 @@ enum class Filter { Nearest, Linear, Mipmapped };
 
 bool has_gl_extension(std::string_view name);
 
+/// Sets all of the context's state that drawing depends on and does not set as it goes, as a new
+/// context has it: the first texture unit active; no depth, stencil or scissor test, culling,
+/// blending, polygon offset, coverage or rasterizer discard; blending, where it is turned on, that
+/// adds; every colour written; pixels packed and unpacked tightly by rows of four bytes, to and
+/// from memory. The state is the game's, but whatever else uses the context may have changed it.
+void reset_context_state();
+
 /// The program that draws every quad, and a sampler for each Filter.
 class ShaderProgram {
  public:

@@ -92,6 +92,7 @@ int Passes::through_stencil(std::span<const Pixels> boxes, const Pixels& around,
 /// Drivers compile a shader for each state when it is first used. Using them all once, on a
 /// triangle without area, keeps those stalls out of play.
 void Passes::warm_up() {
+  reset_context_state();
   // No power of two, as almost no picture has, and not flat. Smaller ones are mipmapped apart.
   Image sample{5, 5, std::vector<std::uint8_t>(100, 255)};
   sample.bytes.front() = 0;

@@ -21,27 +21,35 @@ namespace engine {
 class Renderer::Impl {
  public:
   Drawn draw(const Frame& frame, const Viewport& viewport, Surface surface) {
+    reset_context_state();
     batcher_.forget_gone_pictures();
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const GLuint bound = bind_surface();
     aim_at(viewport, surface);
     grid_.window = frame.window;
 
-    target_framebuffer_ = own_buffer_ ? own_buffer_->name() : static_cast<GLuint>(bound);
+    target_framebuffer_ = own_buffer_ ? own_buffer_->name() : bound;
     Drawn drawn{.changed = false};
     if (Damage::Changes changes = damage_.since_last(frame); !changes.boxes.empty()) {
       drawn = draw_changes(frame, changes);
-      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+      glBindFramebuffer(GL_FRAMEBUFFER, bound);
     }
     counts_.draw_calls += drawn.draw_calls;
     counts_.backdrops_taken = choice_.taken();
     counts_.backdrops_dropped = choice_.dropped();
     // A host that swaps after every frame may be handed another buffer, holding anything.
     if (own_buffer_ && (drawn.changed || !surface.skips_unchanged)) {
-      own_buffer_->copy_to(static_cast<GLuint>(bound), viewport);
+      own_buffer_->copy_to(bound, viewport);
       ++counts_.copies;
     }
     return drawn;
+  }
+
+  void show_again(const Viewport& viewport) {
+    if (!own_buffer_ || viewport != grid_.viewport) return;
+    reset_context_state();
+    const GLuint bound = bind_surface();
+    own_buffer_->copy_to(bound, viewport);
+    ++counts_.copies;
   }
 
   const RenderCounts& counts() const { return counts_; }
@@ -66,6 +74,20 @@ class Renderer::Impl {
     }
     grid_.target = own_buffer_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
     grid_.flipped = own_buffer_ && own_buffer_->flipped();
+  }
+
+  /// The framebuffer that is bound for drawing, bound for reading too. Of the default one, the
+  /// colour buffer is drawn on, and read for backdrops.
+  static GLuint bind_surface() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (bound == 0) {
+      const GLenum back = GL_BACK;
+      glDrawBuffers(1, &back);
+      glReadBuffer(GL_BACK);
+    }
+    return static_cast<GLuint>(bound);
   }
 
   /// Whether the framebuffer drawn on has a stencil. Asking the driver costs, so it is asked once.
@@ -174,11 +196,14 @@ Drawn Renderer::draw(const Frame& frame, const Viewport& viewport, Surface surfa
   return impl_->draw(frame, viewport, surface);
 }
 
+void Renderer::show_again(const Viewport& viewport) { impl_->show_again(viewport); }
+
 void Renderer::redraw_all() { impl_->redraw_all(); }
 
 const RenderCounts& Renderer::counts() const { return impl_->counts(); }
 
 void Renderer::clear_surface() {
+  reset_context_state();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -189,6 +214,7 @@ Image Renderer::read_pixels(const Viewport& viewport) {
   const auto row_bytes = static_cast<std::ptrdiff_t>(viewport.width) * 4;
   Image image{viewport.width, viewport.height,
               std::vector<std::uint8_t>(row_bytes * viewport.height)};
+  reset_context_state();
   glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
                image.bytes.data());
   // OpenGL's rows run from the bottom.

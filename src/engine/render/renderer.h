@@ -59,16 +59,23 @@ struct RenderCounts {
 };
 
 /// Draws frames with OpenGL ES 3.0, and only what changes: where the frame looks as the last one
-/// did, the pixels that are there already stay. The host owns the context, and keeps it current
-/// whenever the renderer is made, used or destroyed.
+/// did, the pixels that are there already stay. The host makes the context, and keeps it current
+/// whenever the renderer is made, used or destroyed; the context's state is the game's. Each use
+/// first sets all that the drawing depends on, so that what anything else left in the state does
+/// not show, and leaves the state as it drew: nothing else may count on finding it as it was.
 class Renderer {
  public:
   /// Throws std::runtime_error if the context cannot run the shaders.
   Renderer();
   ~Renderer();
 
-  /// Stretches the frame over the viewport of the framebuffer that is bound.
+  /// Stretches the frame over the viewport of the framebuffer that is bound for drawing: of the
+  /// default one, its colour buffer.
   Drawn draw(const Frame& frame, const Viewport& viewport, Surface surface = Surface::Kept);
+  /// For a host that swaps after a frame that was not drawn: puts the last frame drawn back on the
+  /// viewport of the framebuffer that is bound, if it was drawn on a surface that keeps nothing and
+  /// the viewport is the same. A surface that keeps its pixels holds it still.
+  void show_again(const Viewport& viewport);
   /// The next draw is whole, as for a surface on which something else has drawn.
   void redraw_all();
   /// Since the renderer was made.
@@ -77,7 +84,7 @@ class Renderer {
   static void clear_surface();
   /// Waits until all drawing is done.
   static void finish();
-  /// What has been drawn there.
+  /// What has been drawn there, on the framebuffer that is bound for reading.
   static Image read_pixels(const Viewport& viewport);
 
  private:

@@ -55,6 +55,13 @@ auto with_game(auto work) noexcept {
   });
 }
 
+/// For a method that only the game's thread may call. From another, the call does nothing, and
+/// answers false or null.
+auto on_game_thread(const char* method, auto work) noexcept {
+  return with_game(
+      [&](HostedGame& game) { return game.accepts(method) ? work(game) : decltype(work(game))(); });
+}
+
 /// Lets a frame in progress finish, saves, and keeps the lock, so that no game code runs while the
 /// process is taken apart.
 void stop_for_exit() {
@@ -78,8 +85,9 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void*) {
 
 JNIEXPORT void Java_com_quillobar_Quillobar_setFolders(JNIEnv* java, jclass, jstring assets,
                                                        jstring data) {
-  with_game(
-      [&](HostedGame& game) { game.set_folders(to_utf8(*java, assets), to_utf8(*java, data)); });
+  on_game_thread("setFolders", [&](HostedGame& game) {
+    game.set_folders(to_utf8(*java, assets), to_utf8(*java, data));
+  });
 }
 
 JNIEXPORT jintArray Java_com_quillobar_Quillobar_contextAttributes(JNIEnv* java, jclass) {
@@ -105,39 +113,42 @@ JNIEXPORT jboolean Java_com_quillobar_Quillobar_surfaceCreated(JNIEnv*, jclass, 
 
 JNIEXPORT void Java_com_quillobar_Quillobar_surfaceChanged(JNIEnv*, jclass, jint width,
                                                            jint height) {
-  with_game([&](HostedGame& game) { game.surface_changed(width, height); });
+  on_game_thread("surfaceChanged", [&](HostedGame& game) { game.surface_changed(width, height); });
 }
 
 JNIEXPORT jboolean Java_com_quillobar_Quillobar_drawFrame(JNIEnv*, jclass, jlong nano_time) {
+  // It refuses another thread itself, unless that has no context, which it says each time.
   with_game([&](HostedGame& game) { game.draw_frame(std::chrono::nanoseconds(nano_time)); });
   // Asked apart, so that one failed frame does not read as the end.
   return with_game([](const HostedGame& game) { return !game.has_ended(); });
 }
 
 JNIEXPORT jboolean Java_com_quillobar_Quillobar_frameChanged(JNIEnv*, jclass) {
-  return with_game([](const HostedGame& game) { return game.frame_changed(); });
+  return on_game_thread("frameChanged",
+                        [](const HostedGame& game) { return game.frame_changed(); });
 }
 
 JNIEXPORT void Java_com_quillobar_Quillobar_skipsUnchangedSwaps(JNIEnv*, jclass, jboolean skips) {
-  with_game([&](HostedGame& game) { game.set_skips_unchanged(skips == JNI_TRUE); });
+  on_game_thread("skipsUnchangedSwaps",
+                 [&](HostedGame& game) { game.set_skips_unchanged(skips == JNI_TRUE); });
 }
 
 JNIEXPORT void Java_com_quillobar_Quillobar_touch(JNIEnv*, jclass, jint phase, jint finger,
                                                   jfloat x, jfloat y) {
   if (phase < 0 || phase >= std::ssize(kPhases)) return;
-  with_game([&](HostedGame& game) { game.touch(kPhases[phase], finger, {x, y}); });
+  on_game_thread("touch", [&](HostedGame& game) { game.touch(kPhases[phase], finger, {x, y}); });
 }
 
 JNIEXPORT void Java_com_quillobar_Quillobar_keyReleased(JNIEnv*, jclass) {
-  with_game([](HostedGame& game) { game.key_released(); });
+  on_game_thread("keyReleased", [](HostedGame& game) { game.key_released(); });
 }
 
 JNIEXPORT void Java_com_quillobar_Quillobar_pause(JNIEnv*, jclass) {
-  with_game([](HostedGame& game) { game.set_paused(true); });
+  on_game_thread("pause", [](HostedGame& game) { game.set_paused(true); });
 }
 
 JNIEXPORT void Java_com_quillobar_Quillobar_resume(JNIEnv*, jclass) {
-  with_game([](HostedGame& game) { game.set_paused(false); });
+  on_game_thread("resume", [](HostedGame& game) { game.set_paused(false); });
 }
 
 // Rewarded videos. These come on the advertising layer's thread, and do not wait for the game.

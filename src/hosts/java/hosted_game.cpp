@@ -2,17 +2,22 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "engine/services/assets.h"
 #include "engine/services/log.h"
 
 namespace quillobar {
 namespace {
 using namespace engine;
+
+/// Why nothing can be drawn: surfaceCreated and drawFrame say it in the same words.
+constexpr std::string_view kNoContext = "this thread has no current EGL context";
 
 /// Holds a flag up for as long as it lives.
 class Raised {
@@ -62,9 +67,14 @@ void HostedGame::surface_created(int width, int height) {
   // The old renderer goes first, or it would delete the new one's objects, which reuse its names.
   renderer_.reset();
   if (width <= 0 || height <= 0) throw std::runtime_error("the surface has no size");
+  // Else the shaders would take the blame.
+  if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+    throw std::runtime_error("the game cannot be shown: " + std::string(kNoContext));
+  }
   renderer_.emplace();
   surface_changed(width, height);
   if (!engine_) launch();
+  thread_ = std::this_thread::get_id();
 }
 
 void HostedGame::surface_changed(int width, int height) {
@@ -78,6 +88,10 @@ void HostedGame::surface_changed(int width, int height) {
 void HostedGame::launch() {
   if (!std::filesystem::is_directory(asset_folder_)) {
     throw std::runtime_error("no asset folder at \"" + asset_folder_.string() + '"');
+  }
+  if (!holds_pictures(asset_folder_)) {
+    throw std::runtime_error("the asset folder \"" + asset_folder_.string() +
+                             "\" holds no game: it has no pictures");
   }
   const Raised busy(is_busy_);
   audio_device_ = open_sound_device();
@@ -105,13 +119,21 @@ void HostedGame::play(const auto& step) {
 }
 
 void HostedGame::draw_frame(std::chrono::nanoseconds now) {
+  // The context of another thread holds none of the renderer's objects.
+  if (eglGetCurrentContext() != EGL_NO_CONTEXT && !accepts("drawFrame")) return;
   frame_changed_ = false;
   play([&](Engine& game) {
     if (!renderer_ || !window().is_animating()) return;
     // GL calls would fail unseen, and the renderer would take its pictures for uploaded. The frame
     // does nothing at all: the next one takes the time since the last drawn, as after a stall.
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
-      warn("a frame is not drawn: this thread has no current EGL context");
+      warn("a frame is not drawn: " + std::string(kNoContext));
+      return;
+    }
+    // The game draws on the context's surface, whatever framebuffer the host left bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (is_too_soon(now)) {
+      if (!skips_unchanged_) renderer_->show_again(viewport_);
       return;
     }
     const auto before = std::exchange(last_frame_, now).value_or(now);
@@ -124,7 +146,26 @@ void HostedGame::draw_frame(std::chrono::nanoseconds now) {
     if (must_show_) renderer_->redraw_all();
     const bool changed = renderer_->draw(game.frame(), viewport_, surface_).changed;
     frame_changed_ = std::exchange(must_show_, false) || changed;
+    ++frames_drawn_;
   });
+}
+
+bool HostedGame::is_too_soon(std::chrono::nanoseconds now) {
+  if (last_frame_ && now < *last_frame_) next_frame_.reset();  // a clock of its own
+  if (next_frame_ && now < *next_frame_ - kEarliness) return true;
+  // Early frames keep the pace: late ones set it anew, from when they come.
+  next_frame_ = std::max(next_frame_.value_or(now), now) + kFramePeriod;
+  return false;
+}
+
+bool HostedGame::accepts(std::string_view method) {
+  if (!thread_ || *thread_ == std::this_thread::get_id()) return true;
+  if (refused_.emplace(method).second) {
+    warn(std::string(method) +
+         " is ignored: it was called on another thread than that of the last surfaceCreated, "
+         "whose context the game draws with. So is every such call of it, without another word");
+  }
+  return false;
 }
 
 void HostedGame::touch(TouchPhase phase, int finger, Vec2 pixel) {
@@ -142,6 +183,7 @@ void HostedGame::key_released() {
 void HostedGame::set_paused(bool paused) {
   is_paused_ = paused;
   last_frame_.reset();
+  next_frame_.reset();
   // What was shown may have been thrown away while out of sight.
   if (!paused) must_show_ = true;
   if (!engine_) return;

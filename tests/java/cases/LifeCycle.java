@@ -7,6 +7,7 @@ import com.quillobar.Quillobar;
 import java.io.BufferedReader;
 import java.io.IOException;
 import java.io.InputStreamReader;
+import java.io.UncheckedIOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -28,13 +29,20 @@ final class LifeCycle {
     Quillobar.keyReleased();
     Quillobar.surfaceChanged(100, 100);
 
-    // Each of these is a C++ exception inside.
+    // Each of these is a C++ exception inside, which standard error tells.
     Quillobar.setFolders(Surface.ASSETS.toString(), null);
-    expect(!Quillobar.surfaceCreated(360, 640), "no launch without a context");
+    Surface.expectSaid(
+        "this thread has no current EGL context",
+        () -> expect(!Quillobar.surfaceCreated(360, 640), "no launch without a context"));
     Quillobar.setFolders(null, null);
-    expect(!surface.create(360, 640), "no launch without assets");
+    Surface.expectSaid(
+        "no asset folder", () -> expect(!surface.create(360, 640), "no launch without assets"));
+    Quillobar.setFolders(Surface.ASSETS.getParent().toString(), null);
+    Surface.expectSaid(
+        "holds no game", () -> expect(!surface.create(360, 640), "no launch without the game"));
     Quillobar.setFolders(Surface.ASSETS.toString(), null);
-    expect(!Quillobar.surfaceCreated(360, 0), "no launch without a size");
+    Surface.expectSaid(
+        "no size", () -> expect(!Quillobar.surfaceCreated(360, 0), "no launch without a size"));
     expectEqual(List.of(), Host.calls);
 
     Quillobar.pause();
@@ -105,7 +113,8 @@ final class LifeCycle {
     }
     expect(still > 12 && still < 24, still + " of 24 frames with nothing new");
 
-    // Each of these is news to the frame that follows, though no time passes.
+    // Each of these is news to the frame that follows. Just after a turn of the badges, the next
+    // few frames would have nothing new.
     Map<String, Runnable> news = new LinkedHashMap<>();
     news.put("a surface of the same size", () -> Quillobar.surfaceChanged(360, 640));
     news.put(
@@ -119,20 +128,37 @@ final class LifeCycle {
     news.put("a finger on More games", () -> surface.press(540, 326));
     news.put("the finger lifted", () -> surface.lift(540, 326));
     for (Map.Entry<String, Runnable> item : news.entrySet()) {
-      surface.instantFrame();
-      expect(!Quillobar.frameChanged(), "nothing new before " + item.getKey());
+      justAfterATurn(surface);
       item.getValue().run();
       Surface.clear();
-      surface.instantFrame();
+      surface.briefFrame();
       expect(Quillobar.frameChanged(), "news after " + item.getKey());
       surface.expectPicture(popUp);
     }
 
     surface.press(370, 326); // No: back to the task
     Surface.clear();
-    surface.instantFrame();
+    surface.briefFrame();
     expect(Quillobar.frameChanged(), "news after a scene change");
     surface.expectPicture("bag_view_bg.png");
+  }
+
+  /** Brief frames until the badges turn after frames without news, and one more, without. */
+  private static void justAfterATurn(Surface surface) {
+    int still = 0;
+    for (int frame = 0; frame < 48; frame++) {
+      surface.briefFrame();
+      if (!Quillobar.frameChanged()) {
+        still++;
+      } else if (still < 2) {
+        still = 0;
+      } else {
+        surface.briefFrame();
+        expect(!Quillobar.frameChanged(), "nothing new just after a turn");
+        return;
+      }
+    }
+    expect(false, "a turn of the badges");
   }
 
   static void framesFromAThreadWithoutTheContext() throws IOException {
@@ -147,6 +173,115 @@ final class LifeCycle {
     surface.frame();
     surface.expectPicture("loading-screen-bg.png");
     surface.playToMenu();
+  }
+
+  /** As a host might that takes the UI thread for the context's. */
+  static void surfaceFromAThreadWithoutTheContext() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.play(3);
+    Surface.expectSaid(
+        "this thread has no current EGL context",
+        () ->
+            onAnotherThread(
+                () -> expect(!Quillobar.surfaceCreated(360, 640), "no surface without a context")));
+
+    // The game goes on, but cannot draw until it has a surface again.
+    Surface.clear();
+    expect(surface.frame(), "the game goes on");
+    expect(!Quillobar.frameChanged(), "nothing new");
+    expect(!surface.shows("loading-screen-bg.png"), "nothing drawn");
+    expect(surface.create(360, 640), "a surface on the context's thread");
+    surface.frame();
+    surface.expectPicture("loading-screen-bg.png");
+  }
+
+  /**
+   * Each of these would change the game, from the thread of its context. From another, with a
+   * context of its own or none, it changes nothing, and says so once for each method.
+   */
+  static void callsFromAnotherThread() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.playToMenu();
+    Map<String, Runnable> calls = new LinkedHashMap<>();
+    calls.put("keyReleased", Quillobar::keyReleased); // on the main menu, it ends the game
+    calls.put(
+        "touch",
+        () -> {
+          surface.press(614, 346); // Play
+          surface.lift(614, 346);
+        });
+    calls.put("pause", Quillobar::pause);
+    calls.put("resume", Quillobar::resume);
+    calls.put("surfaceChanged", () -> Quillobar.surfaceChanged(100, 100));
+    calls.put("skipsUnchangedSwaps", () -> Quillobar.skipsUnchangedSwaps(true));
+    calls.put("setFolders", () -> Quillobar.setFolders(null, null));
+    calls.put("frameChanged", () -> expect(!Quillobar.frameChanged(), "no answer"));
+    calls.put(
+        "drawFrame",
+        () -> {
+          surface.makeContext(360, 640);
+          expect(surface.frame(), "the game goes on");
+          try {
+            expect(!surface.shows("main_screen_bg.png"), "nothing drawn on another context");
+          } catch (IOException error) {
+            throw new UncheckedIOException(error);
+          }
+        });
+    for (Map.Entry<String, Runnable> call : calls.entrySet()) {
+      Surface.expectSaid(
+          call.getKey() + " is ignored",
+          () ->
+              onAnotherThread(
+                  () -> {
+                    call.getValue().run();
+                    call.getValue().run();
+                  }));
+    }
+
+    expect(Quillobar.frameChanged(), "the last frame's news, as it was");
+    Surface.clear();
+    expect(surface.frame(), "the game goes on");
+    expect(Quillobar.frameChanged(), "frames move on");
+    surface.expectPicture("main_screen_bg.png");
+    expect(!Host.calls.contains("Show_Level_call[7]"), "no level list");
+  }
+
+  /** As the guide has it: a pause, the surface lost, a new one on a new thread, then a resume. */
+  static void surfaceLostOutOfSight() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.playToMenu();
+    Quillobar.pause();
+    onAnotherThread(
+        () -> {
+          Surface.expectSaid("resume is ignored", Quillobar::resume);
+          expect(surface.create(360, 640), "a surface on a new thread");
+          Surface.clear();
+          surface.play(1);
+          Quillobar.resume();
+          try {
+            expect(!surface.shows("main_screen_bg.png"), "nothing drawn while paused");
+            surface.frame();
+            expect(Quillobar.frameChanged(), "news after the resume");
+            surface.expectPicture("main_screen_bg.png");
+          } catch (IOException error) {
+            throw new UncheckedIOException(error);
+          }
+        });
+  }
+
+  /** Runs that to its end on a thread of its own, and throws what it throws. */
+  private static void onAnotherThread(Runnable work) {
+    CompletableFuture.runAsync(work, command -> new Thread(command).start()).join();
+  }
+
+  /** It may draw with the context between frames, and leave it as it likes. */
+  static void aContextLeftInAnyState() throws IOException {
+    Surface surface = Surface.launch("quillobar", null);
+    surface.playToMenu();
+    Surface.clear();
+    Surface.disarrange();
+    surface.frame();
+    surface.expectPicture("main_screen_bg.png");
   }
 
   /** As a host would that runs its event loop under an advertisement. */

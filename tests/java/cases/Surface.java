@@ -26,6 +26,12 @@ final class Surface {
 
   private static native void newContext(int width, int height, int[] attributes);
 
+  /**
+   * Leaves the context as a host of its own drawing might: texture unit 1 active, the depth test
+   * on over depths of 0, and a framebuffer of one pixel bound.
+   */
+  static native void disarrange();
+
   static native void clear();
 
   /** Asks that swapping keep the surface's pixels, and says whether it will. */
@@ -49,6 +55,12 @@ final class Surface {
     return errors;
   }
 
+  /** Expects a single line on standard error meanwhile, with those words. */
+  static void expectSaid(String words, Runnable work) {
+    String said = errorsDuring(work);
+    expect(said.lines().count() == 1 && said.contains(words), "one line on " + words + ": " + said);
+  }
+
   /** Loads the library, and launches the game on a surface that is not 3:4. */
   static Surface launch(String library, Path data) {
     System.loadLibrary(library);
@@ -60,10 +72,15 @@ final class Surface {
 
   /** Throws away any context that there was. */
   boolean create(int width, int height) {
+    makeContext(width, height);
+    return Quillobar.surfaceCreated(width, height);
+  }
+
+  /** A context of the size of this surface's, current on this thread alone. */
+  void makeContext(int width, int height) {
     this.width = width;
     this.height = height;
     newContext(width, height, Quillobar.contextAttributes());
-    return Quillobar.surfaceCreated(width, height);
   }
 
   void shrink(int width, int height) {
@@ -77,12 +94,11 @@ final class Surface {
   }
 
   boolean briefFrame() {
-    return Quillobar.drawFrame(now += BRIEF_FRAME_NANOS);
+    return frameAfter(BRIEF_FRAME_NANOS);
   }
 
-  /** At the time of the last frame: nothing moves that the host did not move. */
-  boolean instantFrame() {
-    return Quillobar.drawFrame(now);
+  boolean frameAfter(long nanos) {
+    return Quillobar.drawFrame(now += nanos);
   }
 
   void play(double seconds) {

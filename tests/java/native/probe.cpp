@@ -120,5 +120,9 @@ JNIEXPORT jint Java_com_quillobar_test_Showing_surfaceAge(JNIEnv*, jclass) {
   return HostedGame::loaded().surface().age;
 }
 
+JNIEXPORT jlong Java_com_quillobar_test_Pacing_framesDrawn(JNIEnv*, jclass) {
+  return HostedGame::loaded().frames_drawn();
+}
+
 }  // extern "C"
 }  // namespace quillobar

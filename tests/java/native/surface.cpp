@@ -1,5 +1,6 @@
 // The natives of Surface.java.
 #include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <jni.h>
 #include <unistd.h>
 
@@ -28,6 +29,22 @@ JNIEXPORT void Java_com_quillobar_test_Surface_newContext(JNIEnv* java, jclass, 
   const auto [red, green, blue, alpha, depth, stencil, samples] = bits;
   context.emplace(width, height,
                   engine::ContextAttributes{red, green, blue, alpha, depth, stencil, samples});
+}
+
+JNIEXPORT void Java_com_quillobar_test_Surface_disarrange(JNIEnv*, jclass) {
+  glActiveTexture(GL_TEXTURE1);
+  glDepthMask(GL_TRUE);
+  glClearDepthf(0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  GLuint renderbuffer = 0;
+  GLuint framebuffer = 0;
+  glGenRenderbuffers(1, &renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
 }
 
 /// Asks that swapping keep the surface's pixels, and says whether it will.

@@ -2,7 +2,9 @@ package com.quillobar;
 
 /**
  * The game, as its host drives it. Call {@code System.loadLibrary("quillobar")} first, and then
- * these methods from the thread that owns the GL context.
+ * these methods from the thread that owns the GL context: once a surface is made, a call from any
+ * other thread is ignored, and standard error says so the first time for each method. Only {@link
+ * #contextAttributes} and {@link #surfaceCreated} may come from any thread.
  */
 public final class Quillobar {
   public static final int TOUCH_BEGAN = 0;
@@ -19,8 +21,10 @@ public final class Quillobar {
   public static native int[] contextAttributes();
 
   /**
-   * A new OpenGL ES 3.0 context is current. The first launches the game; after a lost context, the
-   * game goes on where it was.
+   * A new OpenGL ES 3.0 context is current on this thread, which the game then takes for the
+   * context's. The first launches the game; after a lost context, the game goes on where it was.
+   * On a thread without a current EGL context it answers false, and the game draws nothing until
+   * the next surface made with one.
    *
    * @return false if the game has ended or cannot be shown; standard error then says why not
    */
@@ -30,8 +34,10 @@ public final class Quillobar {
   public static native void surfaceChanged(int width, int height);
 
   /**
-   * Moves the game on and draws it, unless it is paused. The host swaps the buffers. On a thread
-   * without a current EGL context it does nothing, and says so on standard error.
+   * Moves the game on and draws it, unless it is paused, or comes too soon: the game keeps to 60
+   * frames a second of this clock, drawing one that is a little early, as a display's may be. A
+   * call too soon has nothing new. The host swaps the buffers. On a thread without a current EGL
+   * context it does nothing, and says so on standard error each time.
    *
    * @param nanoTime the frame's time on a steady clock, such as {@link System#nanoTime}
    * @return false once the game has ended itself
@@ -43,7 +49,7 @@ public final class Quillobar {
    * is right, and the host need not swap the buffers. Unless the host said with {@link
    * #skipsUnchangedSwaps} that it skips them, a frame leaves the whole picture on the surface, new
    * or not, so swapping after it anyway shows the same picture again. A frame that draws nothing,
-   * such as one while paused, has nothing new. After a new surface, a new size or {@link #resume},
+   * such as one while paused or one that comes too soon, has nothing new. After a new surface, a new size or {@link #resume},
    * the next frame that draws has, and draws it whole.
    */
   public static native boolean frameChanged();
