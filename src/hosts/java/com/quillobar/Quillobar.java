@@ -49,8 +49,8 @@ public final class Quillobar {
    * is right, and the host need not swap the buffers. Unless the host said with {@link
    * #skipsUnchangedSwaps} that it skips them, a frame leaves the whole picture on the surface, new
    * or not, so swapping after it anyway shows the same picture again. A frame that draws nothing,
-   * such as one while paused or one that comes too soon, has nothing new. After a new surface, a new size or {@link #resume},
-   * the next frame that draws has, and draws it whole.
+   * such as one while paused or one that comes too soon, has nothing new. After a new surface, a
+   * new size or {@link #resume}, the next frame that draws has, and draws it whole.
    */
   public static native boolean frameChanged();
 
