@@ -31,6 +31,7 @@ void Engine::advance(Seconds elapsed) {
   if (has_ended() || !window_.is_animating()) return;
   change_scene();  // that the last frame, or the events since, asked for
   if (has_ended()) return;
+  audio_.carry_out_resume_all();
   run_posted_jobs();
   stage_.top()->advance(elapsed > kLongestFrame ? window_.frame_interval() : elapsed);
   store_.save();

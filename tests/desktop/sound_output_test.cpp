@@ -94,6 +94,7 @@ TEST_F(SoundOutputTest, ALoopIsHeardOnlyWhileNothingHoldsIt) {
   audio.pause_all();
   EXPECT_TRUE(is_silent());
   audio.resume_all();
+  audio.carry_out_resume_all();
   EXPECT_FALSE(is_silent());
   audio.stop(loop);
   EXPECT_TRUE(is_silent());

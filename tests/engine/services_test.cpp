@@ -22,6 +22,8 @@ TEST_F(Sounds, ResumeAllWakesOnlyWhatPauseAllStopped) {
   EXPECT_THAT(audio().audible_loops(), IsEmpty());
 
   audio().resume_all();
+  EXPECT_THAT(audio().audible_loops(), IsEmpty()) << "before the next frame";
+  player.wait(Player::kFrame);
   EXPECT_THAT(audio().audible_loops(), ElementsAre("a.mp3"));
   audio().resume(paused);
   EXPECT_THAT(audio().audible_loops(), ElementsAre("a.mp3", "b.mp3"));
@@ -57,6 +59,7 @@ TEST_F(Sounds, AnEffectIsHeardForAsLongAsItsFilePlaysAndHeldTimeDoesNotCount) {
   player.wait(1s);
   EXPECT_THAT(audio().audible(), IsEmpty());
   audio().resume_all();
+  player.wait(Player::kFrame);
   player.enter_background();
   player.wait(1s);
   EXPECT_THAT(audio().audible(), ElementsAre("long.mp3", "b.mp3")) << "held, to be heard again";

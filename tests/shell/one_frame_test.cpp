@@ -504,5 +504,46 @@ TEST_P(AskedChange, LeavesNoWayOutOfTheSceneAnythingToDo) {
 INSTANTIATE_TEST_SUITE_P(, AskedChange, testing::ValuesIn(every_asked_change()),
                          [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
 
+// --- The activity is heard again only once it is back on top ---
+
+struct Return {
+  const char* name;
+  void (*cover)(Child&);
+  const char* button;
+
+  friend void PrintTo(const Return& ret, std::ostream* out) { *out << ret.name; }
+};
+
+class CoverReturn : public testing::TestWithParam<Return> {
+ public:
+  static void pause(Child& child) { child.tap("level_Button.png"); }
+  static void ask_to_quit(Child& child) { child.press_key(); }
+};
+
+TEST_P(CoverReturn, LetsTheActivityBeHeardOnlyOnceItIsBackOnTop) {
+  Child child;
+  at_first_hint(child, 6);
+  child.tap("nul_down.png");
+  child.wait(0.5s);
+  ASSERT_THAT(Child::loops(), ElementsAre("tap_water_sound.mp3"));
+  GetParam().cover(child);
+  child.wait(1s);
+
+  press(child, GetParam().button);
+  lift(child, GetParam().button);
+  child.wait_until([] { return stage().is_due(); });
+  EXPECT_THAT(Child::loops(), IsEmpty()) << "in the last frame of " << Child::scene_name();
+  child.wait(Player::kFrame);
+  EXPECT_EQ(Child::scene_name(), "mom_bath_view");
+  EXPECT_THAT(Child::loops(), ElementsAre("tap_water_sound.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CoverReturn,
+    testing::Values(Return{"Resume", CoverReturn::pause, "zq_setting_Resume.png"},
+                    Return{"Close", CoverReturn::pause, "zq_setting_Close.png"},
+                    Return{"No", CoverReturn::ask_to_quit, "Exit_No_New.png"}),
+    [](const testing::TestParamInfo<Return>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace quillobar

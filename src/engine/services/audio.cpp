@@ -1,6 +1,7 @@
 #include "engine/services/audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/services/assets.h"
 
@@ -40,10 +41,12 @@ void Audio::stop(SoundId id) {
 }
 
 void Audio::pause_all() {
+  resume_due_ = false;
   for (const auto& [id, effect] : effects_) hold(id, &Effect::paused_with_all, true);
 }
 
-void Audio::resume_all() {
+void Audio::carry_out_resume_all() {
+  if (!std::exchange(resume_due_, false)) return;
   for (const auto& [id, effect] : effects_) hold(id, &Effect::paused_with_all, false);
 }
 

@@ -32,10 +32,15 @@ class Audio {
   void resume(SoundId id) { hold(id, &Effect::paused_alone, false); }
   void stop(SoundId id);
 
-  /// A pair: resume_all() wakes only what pause_all() stopped, not what pause() did.
+  /// A pair: resume_all() wakes only what pause_all() stopped, not what pause() did. What it wakes
+  /// is heard from the start of the next frame, as a change of scene asked for with it comes then:
+  /// nothing that a cover paused sounds while the cover still stands.
   void pause_all();
-  void resume_all();
+  void resume_all() { resume_due_ = true; }
   void stop_all();
+  /// Wakes what resume_all() is to wake. The engine calls it at the start of each frame, once the
+  /// scene has changed.
+  void carry_out_resume_all();
 
   /// The names of the effects that can be heard now, oldest first: what plays once as well, for as
   /// long as the device plays it.
@@ -70,6 +75,7 @@ class Audio {
   std::map<SoundId, Effect> effects_;
   std::uint64_t last_id_ = 0;
   bool music_playing_ = false;
+  bool resume_due_ = false;
 };
 
 }  // namespace engine
