@@ -10,10 +10,12 @@ constexpr int kFingers = 3;
 constexpr int kMostBursts = 40;
 
 /// Loops that go on with no finger down: the birth's clock and cries, and the bath's running tap.
-/// All others belong to something held, or end on their own within this time.
+/// All others belong to something held, or end on their own within this time of the activity's
+/// clock: the headphones' music, the longest, lasts 6 s, and each hop from timer to timer may add a
+/// frame.
 const std::set<std::string> kLoopsOfTheirOwn{"KWQ-clock-tick.mp3", "crying-18.mp3",
                                              "tap_water_sound.mp3"};
-constexpr Seconds kLongestTimedLoop = 6s;
+constexpr Seconds kLongestTimedLoop = 6.25s;
 
 struct Interruption {};
 
@@ -88,6 +90,8 @@ void Monkey::burst() {
 }
 
 void Monkey::check_silence() {
+  // The activity's clock stands still until a Resume on its way has brought it back.
+  child_.wait_until([] { return !stage().is_changing(); });
   const Seconds lifted = child_.time();
   child_.wait(kLongestTimedLoop);
   for (const std::string& loop : Child::loops()) {
