@@ -95,6 +95,15 @@ class ProgramTest : public testing::Test {
     });
   }
 
+  /// From the main menu, by the clicks of a player, until the level's count is kept.
+  void start_a_level() {
+    expect_soon("a level's play count", [&] {
+      click(kPlayButton);
+      click(kLevelPicture);
+      return has_stored("LevelPlay");
+    });
+  }
+
   void click(Vec2 point) {
     const Vec2 pixel = Vec2{point.x, kDesignSize.y - point.y} * (kSurfaceWidth / kDesignSize.x);
     desktop->xdotool({"mousemove", std::to_string(kLeftBar + static_cast<int>(pixel.x)),
@@ -139,18 +148,12 @@ TEST_F(ProgramTest, OtherKeysDoNothingAndClicksStartALevelInAResizedWindow) {
   wait_for_menu();
   desktop->xdotool({"key", "Return", "space", "alt+Tab", "alt+Escape"});
   fill_desktop();
-  expect_soon("a level's play count", [&] {
-    click(kPlayButton);
-    click(kLevelPicture);
-    return has_stored("LevelPlay");
-  });
+  start_a_level();
 
   desktop->ask_to_close(window);
   EXPECT_EQ(game->exit_status(), 0);
 }
 
-// The game presents only frames that bring something new, so a window that has lost its pixels
-// must be presented again.
 // As when a launcher is clicked twice: the second window would open over the first, and the two
 // games would each write what they hold.
 TEST_F(ProgramTest, ASecondGameOnTheSameFolderEndsAtOnceAndOneThatWasKilledLeavesItFree) {
@@ -167,11 +170,7 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderEndsAtOnceAndOneThatWasKilledLeave
       ElementsAre(HasSubstr("quillobar: the game is already running on " + folder.string())));
   EXPECT_EQ(read_file(folder / "progress.json"), kept);
 
-  expect_soon("a level's play count", [&] {
-    click(kPlayButton);
-    click(kLevelPicture);
-    return has_stored("LevelPlay");
-  });
+  start_a_level();
   EXPECT_THAT(read_file(folder / "progress.json"),
               AllOf(HasSubstr("FirstTimeRateUs"), HasSubstr("FullADTimeCountKey")));
 
@@ -184,6 +183,8 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderEndsAtOnceAndOneThatWasKilledLeave
   EXPECT_THAT(game->error_lines(), IsEmpty());
 }
 
+// The game presents only frames that bring something new, so a window that has lost its pixels
+// must be presented again.
 TEST_F(ProgramTest, ShowsItsPictureAgainOnceUncovered) {
   start();
   wait_for_menu();
