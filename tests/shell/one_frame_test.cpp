@@ -516,8 +516,8 @@ struct Return {
 
 class CoverReturn : public testing::TestWithParam<Return> {
  public:
-  static void pause(Child& child) { child.tap("level_Button.png"); }
-  static void ask_to_quit(Child& child) { child.press_key(); }
+  static void tap_pause(Child& child) { child.tap("level_Button.png"); }
+  static void tap_key(Child& child) { child.press_key(); }
 };
 
 TEST_P(CoverReturn, LetsTheActivityBeHeardOnlyOnceItIsBackOnTop) {
@@ -540,9 +540,9 @@ TEST_P(CoverReturn, LetsTheActivityBeHeardOnlyOnceItIsBackOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     , CoverReturn,
-    testing::Values(Return{"Resume", CoverReturn::pause, "zq_setting_Resume.png"},
-                    Return{"Close", CoverReturn::pause, "zq_setting_Close.png"},
-                    Return{"No", CoverReturn::ask_to_quit, "Exit_No_New.png"}),
+    testing::Values(Return{"Resume", CoverReturn::tap_pause, "zq_setting_Resume.png"},
+                    Return{"Close", CoverReturn::tap_pause, "zq_setting_Close.png"},
+                    Return{"No", CoverReturn::tap_key, "Exit_No_New.png"}),
     [](const testing::TestParamInfo<Return>& info) { return info.param.name; });
 
 }  // namespace
